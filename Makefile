@@ -1,0 +1,41 @@
+# make run | test | bench | fuzz | clean. Each target installs what is
+# missing (scripts/setup.sh), configures its preset and builds before it runs.
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+ARGS ?=
+
+.PHONY: all setup run test bench fuzz clean format
+
+all: test
+
+setup:
+	@scripts/setup.sh
+
+run: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j$(JOBS)
+	./build/release/harmodan
+
+test: setup
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j$(JOBS)
+	@ctest --preset debug
+
+bench: setup
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j$(JOBS)
+	@set -e; for b in build/bench/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" $(ARGS); done
+
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j$(JOBS)
+	@set -e; for f in build/fuzz/fuzz/fuzz_*; do [ -x "$$f" ] || continue; name=$${f##*/fuzz_}; \
+	  mkdir -p build/fuzz/corpus/$$name; echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  "$$f" -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/crash-$$name- $(ARGS) \
+	    build/fuzz/corpus/$$name $$( [ -d fuzz/seeds/$$name ] && echo fuzz/seeds/$$name ); done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,260 @@
+// Surfaces, shapes, blits, fades and presents, all in direct byte arithmetic
+// on the bottom-up pixel memory.
+#include "gfx/surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/platform.h"
+
+Surface BackSurface;
+Surface SkinSurface;
+Surface MapSurface;
+Surface WorkSurfaceA;
+Surface WorkSurfaceB;
+Surface WorkSurfaceC;
+
+int CreateSurface(Surface* surface, int width, int height, int bitsPerPixel) {
+  *surface = Surface{};
+  if (width <= 0 || height <= 0 || width > 32768 || height > 32768 || bitsPerPixel != 24) return 0;
+  int32_t stride = ((width * bitsPerPixel + 31) / 32) * 4;
+  auto* pixels = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(stride) * static_cast<size_t>(height), 1));
+  if (pixels == nullptr) return 0;
+  surface->pixels = pixels;
+  surface->stride = stride;
+  surface->bytesPerPixel = (bitsPerPixel + 7) / 8;
+  surface->width = width;
+  surface->height = height;
+  surface->bitsPerPixel = bitsPerPixel;
+  return 1;
+}
+
+int DestroySurface(Surface* surface) {
+  std::free(surface->pixels);
+  *surface = Surface{};
+  return 1;
+}
+
+uint32_t ReadPixel(const Surface* s, int x, int y) {
+  const uint8_t* p = PixelAt(s, x, y);
+  return (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];
+}
+
+namespace {
+
+inline void PutPixel(Surface* s, int x, int y, uint8_t b, uint8_t g, uint8_t r) {
+  if (x < 0 || y < 0 || x >= s->width || y >= s->height) return;
+  uint8_t* p = PixelAt(s, x, y);
+  p[0] = b;
+  p[1] = g;
+  p[2] = r;
+}
+
+// One horizontal run x1..x2 on row y, clipped.
+void HorizontalRun(Surface* s, int x1, int x2, int y, uint8_t b, uint8_t g, uint8_t r) {
+  if (y < 0 || y >= s->height) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, s->width - 1);
+  if (x1 > x2) return;
+  uint8_t* p = PixelAt(s, x1, y);
+  for (int x = x1; x <= x2; ++x, p += 3) {
+    p[0] = b;
+    p[1] = g;
+    p[2] = r;
+  }
+}
+
+void DrawLine(Surface* s, int x1, int y1, int x2, int y2, uint8_t b, uint8_t g, uint8_t r) {
+  if (x1 > x2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  int dx = x2 - x1 + 1;
+  int dy = std::abs(y2 - y1) + 1;
+  double ratio = static_cast<double>(dx) / static_cast<double>(dy);
+  for (int row = 0; row < dy; ++row) {
+    int y = y1 <= y2 ? y1 + row : y1 - row;
+    int from = static_cast<int>(row * ratio);
+    int to = std::max(from, static_cast<int>((row + 1) * ratio) - 1);
+    HorizontalRun(s, x1 + from, x1 + to, y, b, g, r);
+  }
+}
+
+// Calls fn(pixel) for every pixel of the rectangle clipped to the surface.
+template <typename Fn>
+void ForEachInRect(Surface* s, int x1, int y1, int x2, int y2, Fn fn) {
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, s->width - 1);
+  y2 = std::min(y2, s->height - 1);
+  if (x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y) {
+    uint8_t* p = PixelAt(s, x1, y);
+    for (int x = x1; x <= x2; ++x, p += 3) fn(p);
+  }
+}
+
+// Clips a blit rectangle against the destination only (the source side is the
+// caller's to keep valid). Returns false when nothing is left.
+bool ClipToDestination(const Surface* dst, int& x, int& y, int& width, int& height, int& srcX, int& srcY) {
+  if (x < 0) {
+    width += x;
+    srcX -= x;
+    x = 0;
+  }
+  if (x + width >= dst->width) width = dst->width - x;
+  if (y < 0) {
+    height += y;
+    srcY -= y;
+    y = 0;
+  }
+  if (y + height >= dst->height) height = dst->height - y;
+  return width > 0 && height > 0;
+}
+
+// Runs fn(d, s) over each row pair of a clipped blit; d and s point at the
+// first pixel of the row, count is the number of pixels.
+template <typename RowFn>
+void ForEachRow(Surface* dst, int x, int y, int width, int height, const Surface* src, int srcX, int srcY,
+                RowFn fn) {
+  for (int row = 0; row < height; ++row) {
+    fn(PixelAt(dst, x, y + row), PixelAt(src, srcX, srcY + row), width);
+  }
+}
+
+inline uint8_t LumaAlpha(const uint8_t* s) {
+  uint8_t a = std::max({s[0], s[1], s[2]});
+  return a < 64 ? 0 : static_cast<uint8_t>(a - 64);
+}
+
+inline void LumaPixel(uint8_t* d, const uint8_t* s) {
+  uint32_t alpha = LumaAlpha(s);
+  for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>((d[c] * (255 - alpha) + s[c] * alpha) / 255);
+}
+
+}  // namespace
+
+int DrawShape(Surface* s, int x1, int y1, int x2, int y2, uint32_t colour, int shape) {
+  auto r = static_cast<uint8_t>(colour >> 16);
+  auto g = static_cast<uint8_t>(colour >> 8);
+  auto b = static_cast<uint8_t>(colour);
+  switch (shape) {
+    case kShapeLine:
+      DrawLine(s, x1, y1, x2, y2, b, g, r);
+      break;
+    case kShapeFrame:
+      HorizontalRun(s, x1, x2, y1, b, g, r);
+      if (y2 != y1) HorizontalRun(s, x1, x2, y2, b, g, r);
+      for (int y = y1; y <= y2; ++y) {
+        PutPixel(s, x1, y, b, g, r);
+        PutPixel(s, x2, y, b, g, r);
+      }
+      break;
+    case kShapeFill:
+      for (int y = y1; y <= y2; ++y) HorizontalRun(s, x1, x2, y, b, g, r);
+      break;
+    case kShapeHalfTint:
+      ForEachInRect(s, x1, y1, x2, y2, [&](uint8_t* p) {
+        p[0] = static_cast<uint8_t>(p[0] / 2 + b / 2);
+        p[1] = static_cast<uint8_t>(p[1] / 2 + g / 2);
+        p[2] = static_cast<uint8_t>(p[2] / 2 + r / 2);
+      });
+      break;
+    case kShapeAddTint:
+      ForEachInRect(s, x1, y1, x2, y2, [&](uint8_t* p) {
+        p[0] = static_cast<uint8_t>(std::min(255, p[0] + b));
+        p[1] = static_cast<uint8_t>(std::min(255, p[1] + g));
+        p[2] = static_cast<uint8_t>(std::min(255, p[2] + r));
+      });
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+int Blit(Surface* dst, int x, int y, int width, int height, const Surface* src, int srcX, int srcY, int op) {
+  if (!ClipToDestination(dst, x, y, width, height, srcX, srcY)) return 1;
+  switch (op) {
+    case kBlitCopy:
+      ForEachRow(dst, x, y, width, height, src, srcX, srcY,
+                 [](uint8_t* d, const uint8_t* s, int n) { std::memmove(d, s, static_cast<size_t>(n) * 3); });
+      break;
+    case kBlitKeyedCopy:
+      ForEachRow(dst, x, y, width, height, src, srcX, srcY, [](uint8_t* d, const uint8_t* s, int n) {
+        for (int i = 0; i < n; ++i, d += 3, s += 3) {
+          if (!IsColourKey(s)) {
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+          }
+        }
+      });
+      break;
+    case kBlitDarken:
+      ForEachRow(dst, x, y, width, height, src, srcX, srcY, [](uint8_t* d, const uint8_t* s, int n) {
+        for (int i = 0; i < n * 3; ++i) d[i] = static_cast<uint8_t>(std::max(0, d[i] + s[i] - 255));
+      });
+      break;
+    case kBlitLighten:
+      ForEachRow(dst, x, y, width, height, src, srcX, srcY, [](uint8_t* d, const uint8_t* s, int n) {
+        for (int i = 0; i < n * 3; ++i) d[i] = static_cast<uint8_t>(std::min(255, d[i] + s[i]));
+      });
+      break;
+    case kBlitLumaBlend:
+      ForEachRow(dst, x, y, width, height, src, srcX, srcY, [](uint8_t* d, const uint8_t* s, int n) {
+        for (int i = 0; i < n; ++i, d += 3, s += 3) LumaPixel(d, s);
+      });
+      break;
+    case kBlitKeyedLumaBlend:
+      ForEachRow(dst, x, y, width, height, src, srcX, srcY, [](uint8_t* d, const uint8_t* s, int n) {
+        for (int i = 0; i < n; ++i, d += 3, s += 3) {
+          if (!IsColourKey(s)) LumaPixel(d, s);
+        }
+      });
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+int BlitDarkened(Surface* dst, int x, int y, int width, int height, const Surface* src, int srcX, int srcY,
+                 uint32_t level) {
+  uint8_t table[256];
+  for (uint32_t i = 0; i < 256; ++i) table[i] = static_cast<uint8_t>(i > level ? i - level : 0);
+  if (!ClipToDestination(dst, x, y, width, height, srcX, srcY)) return 1;
+  ForEachRow(dst, x, y, width, height, src, srcX, srcY, [&](uint8_t* d, const uint8_t* s, int n) {
+    for (int i = 0; i < n * 3; ++i) d[i] = table[s[i]];
+  });
+  return 1;
+}
+
+int CrossFade(Surface* dst, int x, int y, int width, int height, const Surface* a, int ax, int ay,
+              const Surface* b, int bx, int by, uint32_t alpha, int keyed) {
+  if (keyed != 0 && keyed != 1) return 1;
+  const uint32_t inverse = 255 - alpha;
+  for (int row = 0; row < height; ++row) {
+    uint8_t* d = PixelAt(dst, x, y + row);
+    const uint8_t* pa = PixelAt(a, ax, ay + row);
+    const uint8_t* pb = PixelAt(b, bx, by + row);
+    for (int i = 0; i < width; ++i, d += 3, pa += 3, pb += 3) {
+      if (keyed == 1 && IsColourKey(pb)) continue;
+      d[0] = static_cast<uint8_t>((pa[0] * inverse + pb[0] * alpha) / 255);
+      d[1] = static_cast<uint8_t>((pa[1] * inverse + pb[1] * alpha) / 255);
+      d[2] = static_cast<uint8_t>((pa[2] * inverse + pb[2] * alpha) / 255);
+    }
+  }
+  return 1;
+}
+
+int PresentAll() {
+  Platform().Present(BackSurface, 0, 0, BackSurface.width - 1, BackSurface.height - 1);
+  return 1;
+}
+
+int PresentRect(int x1, int y1, int x2, int y2) {
+  Platform().Present(BackSurface, x1, y1, x2, y2);
+  return 1;
+}

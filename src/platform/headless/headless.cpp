@@ -1,0 +1,334 @@
+// The headless backend: records instead of a display.
+#include "platform/headless/headless.h"
+
+#include <cstring>
+#include <memory>
+
+#include "gfx/surface.h"
+#include "shell/input.h"
+
+namespace {
+
+std::unique_ptr<HeadlessBackend> g_headless;
+
+size_t CopyOut(const std::string& s, char* buffer, size_t bufferSize) {
+  if (bufferSize == 0) return 0;
+  size_t n = s.size() < bufferSize - 1 ? s.size() : bufferSize - 1;
+  // Never end on a lone lead byte.
+  size_t whole = 0;
+  for (size_t i = 0; i < n;) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t len = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
+    if (i + len > n) break;
+    i += len;
+    whole = i;
+  }
+  std::memcpy(buffer, s.data(), whole);
+  buffer[whole] = '\0';
+  return whole;
+}
+
+}  // namespace
+
+HeadlessBackend& UseHeadlessPlatform() {
+  auto fresh = std::make_unique<HeadlessBackend>();
+  SetPlatformBackend(fresh.get());
+  g_headless = std::move(fresh);
+  return *g_headless;
+}
+
+bool HeadlessBackend::CreateMainWindow(const char* className, const char* title, int iconId, int width, int height,
+                                       int x, int y) {
+  windowClass = className;
+  windowTitle = title;
+  windowIcon = iconId;
+  clientWidth = width;
+  clientHeight = height;
+  windowX = x == -1 ? (desktopWidth - width) / 2 : x;
+  windowY = y == -1 ? (desktopHeight - height) / 2 : y;
+  windowOpen = true;
+  quitPosted = false;
+  shownPixels.assign(static_cast<size_t>(((width * 24 + 31) / 32) * 4) * static_cast<size_t>(height), 0);
+  return true;
+}
+
+void HeadlessBackend::DestroyMainWindow() {
+  if (!windowOpen) return;
+  windowOpen = false;
+  controls.clear();
+  browsers.clear();
+  quitPosted = true;
+}
+
+bool HeadlessBackend::ProcessEvents() { return !quitPosted; }
+
+void HeadlessBackend::Present(const Surface& back, int x1, int y1, int x2, int y2) {
+  ++presentCount;
+  presents.push_back({x1, y1, x2, y2});
+  if (!windowOpen || back.pixels == nullptr) return;
+  if (x1 < 0) x1 = 0;
+  if (y1 < 0) y1 = 0;
+  if (x2 >= clientWidth) x2 = clientWidth - 1;
+  if (y2 >= clientHeight) y2 = clientHeight - 1;
+  if (back.width != clientWidth || back.height != clientHeight || x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y) {
+    size_t offset = static_cast<size_t>(back.height - y - 1) * back.stride + static_cast<size_t>(x1) * 3;
+    std::memcpy(shownPixels.data() + offset, back.pixels + offset, static_cast<size_t>(x2 - x1 + 1) * 3);
+  }
+}
+
+void HeadlessBackend::SetWindowTitle(const char* title) { windowTitle = title; }
+
+void HeadlessBackend::GetDesktopSize(int* width, int* height) {
+  *width = desktopWidth;
+  *height = desktopHeight;
+}
+
+int HeadlessBackend::MessageBox(const char* caption, const char* text, int type) {
+  messageBoxes.push_back({caption, text, type});
+  if (!messageBoxAnswers.empty()) {
+    int answer = messageBoxAnswers.front();
+    messageBoxAnswers.pop_front();
+    return answer;
+  }
+  return type == kMbYesNo ? kIdYes : kIdOk;
+}
+
+bool HeadlessBackend::FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer,
+                                 size_t bufferSize) {
+  // The filter is a list of NUL-terminated strings ended by an empty one.
+  std::string f;
+  for (const char* p = filter; p != nullptr && *p != '\0'; p += std::strlen(p) + 1) {
+    f.append(p);
+    f.push_back('\n');
+  }
+  fileDialogs.push_back({saveStyle, title, f});
+  if (bufferSize > 0) buffer[0] = '\0';
+  if (fileDialogAnswers.empty()) return false;
+  std::string answer = fileDialogAnswers.front();
+  fileDialogAnswers.pop_front();
+  if (answer.empty() || answer.size() >= bufferSize) return false;
+  std::memcpy(buffer, answer.c_str(), answer.size() + 1);
+  return true;
+}
+
+bool HeadlessBackend::ShellOpen(const char* target) {
+  shellOpened.emplace_back(target);
+  return true;
+}
+
+ControlHandle HeadlessBackend::CreateControl(ControlKind kind, uint32_t controlId, int x, int y, int width,
+                                             int height, const char* text, bool startsGroup, bool useUiFont) {
+  if (!windowOpen) return 0;
+  HeadlessControl c{kind, controlId, x, y, width, height, text != nullptr ? text : ""};
+  c.startsGroup = startsGroup;
+  c.useUiFont = useUiFont;
+  if (kind == ControlKind::RadioButton) {
+    if (startsGroup || nextGroup_ == 0) ++nextGroup_;
+    c.group = nextGroup_;
+  }
+  ControlHandle h = nextHandle_++;
+  controls.emplace(h, std::move(c));
+  return h;
+}
+
+void HeadlessBackend::DestroyControl(ControlHandle control) {
+  if (focused == control) focused = 0;
+  controls.erase(control);
+  browsers.erase(control);
+}
+
+HeadlessControl* HeadlessBackend::Control(ControlHandle h) {
+  auto it = controls.find(h);
+  return it == controls.end() ? nullptr : &it->second;
+}
+
+HeadlessBrowser* HeadlessBackend::Browser(ControlHandle h) {
+  auto it = browsers.find(h);
+  return it == browsers.end() ? nullptr : &it->second;
+}
+
+HeadlessControl* HeadlessBackend::FindControl(uint32_t controlId) {
+  for (auto& [h, c] : controls) {
+    if (c.controlId == controlId) return &c;
+  }
+  return nullptr;
+}
+
+void HeadlessBackend::SetControlText(ControlHandle control, const char* text) {
+  // Text set by the program is not an edit by the user: nothing is recorded.
+  if (HeadlessControl* c = Control(control)) c->text = text;
+}
+
+size_t HeadlessBackend::GetControlText(ControlHandle control, char* buffer, size_t bufferSize) {
+  HeadlessControl* c = Control(control);
+  return CopyOut(c != nullptr ? c->text : std::string(), buffer, bufferSize);
+}
+
+void HeadlessBackend::EnableControl(ControlHandle control, bool enabled) {
+  if (HeadlessControl* c = Control(control)) c->enabled = enabled;
+}
+
+void HeadlessBackend::ShowControl(ControlHandle control, bool visible) {
+  if (HeadlessControl* c = Control(control)) c->visible = visible;
+  if (HeadlessBrowser* b = Browser(control)) b->visible = visible;
+}
+
+void HeadlessBackend::FocusControl(ControlHandle control) {
+  if (Control(control) != nullptr) focused = control;
+}
+
+void HeadlessBackend::SetControlCheck(ControlHandle control, bool checked) {
+  if (HeadlessControl* c = Control(control)) c->checked = checked;
+}
+
+bool HeadlessBackend::GetControlCheck(ControlHandle control) {
+  HeadlessControl* c = Control(control);
+  return c != nullptr && c->checked;
+}
+
+void HeadlessBackend::ListInsertColumn(ControlHandle list, int column, const char* title, int width) {
+  HeadlessControl* c = Control(list);
+  if (c == nullptr || c->kind != ControlKind::ListView || column < 0) return;
+  size_t at = static_cast<size_t>(column) < c->columnTitles.size() ? static_cast<size_t>(column) : c->columnTitles.size();
+  c->columnTitles.insert(c->columnTitles.begin() + static_cast<long>(at), title);
+  c->columnWidths.insert(c->columnWidths.begin() + static_cast<long>(at), width);
+  for (auto& row : c->cells) row.insert(row.begin() + static_cast<long>(at < row.size() ? at : row.size()), "");
+}
+
+void HeadlessBackend::ListInsertRow(ControlHandle list, int row) {
+  HeadlessControl* c = Control(list);
+  if (c == nullptr || c->kind != ControlKind::ListView || row < 0) return;
+  size_t at = static_cast<size_t>(row) < c->cells.size() ? static_cast<size_t>(row) : c->cells.size();
+  c->cells.insert(c->cells.begin() + static_cast<long>(at), std::vector<std::string>(c->columnTitles.size()));
+}
+
+void HeadlessBackend::ListSetCell(ControlHandle list, int row, int column, const char* text) {
+  HeadlessControl* c = Control(list);
+  if (c == nullptr || row < 0 || column < 0 || static_cast<size_t>(row) >= c->cells.size()) return;
+  auto& cells = c->cells[static_cast<size_t>(row)];
+  if (static_cast<size_t>(column) >= cells.size()) cells.resize(static_cast<size_t>(column) + 1);
+  cells[static_cast<size_t>(column)] = text;
+}
+
+void HeadlessBackend::ListSelectRow(ControlHandle list, int row) {
+  if (HeadlessControl* c = Control(list)) c->selectedRow = row;
+}
+
+ControlHandle HeadlessBackend::CreateBrowser(uint32_t controlId, int x, int y, int width, int height) {
+  if (!windowOpen) return 0;
+  ControlHandle h = nextHandle_++;
+  browsers.emplace(h, HeadlessBrowser{controlId, x, y, width, height});
+  return h;
+}
+
+bool HeadlessBackend::BrowserNavigate(ControlHandle browser, const char* url) {
+  HeadlessBrowser* b = Browser(browser);
+  if (b == nullptr) return false;
+  b->url = url;
+  ++b->navigations;
+  return true;
+}
+
+bool HeadlessBackend::BrowserRefresh(ControlHandle browser) {
+  HeadlessBrowser* b = Browser(browser);
+  if (b == nullptr) return false;
+  ++b->refreshes;
+  return true;
+}
+
+bool HeadlessBackend::BrowserBusy(ControlHandle browser) {
+  HeadlessBrowser* b = Browser(browser);
+  return b != nullptr && b->busy;
+}
+
+bool HeadlessBackend::BrowserOffline(ControlHandle browser) {
+  HeadlessBrowser* b = Browser(browser);
+  return b == nullptr || b->offline;
+}
+
+size_t HeadlessBackend::BrowserTitle(ControlHandle browser, char* buffer, size_t bufferSize) {
+  HeadlessBrowser* b = Browser(browser);
+  return CopyOut(b != nullptr ? b->title : std::string(), buffer, bufferSize);
+}
+
+// ---- what a user does
+
+void HeadlessBackend::MouseMove(int x, int y) { RecordMouseMove(x, y); }
+void HeadlessBackend::MouseDown(int x, int y) {
+  RecordMouseMove(x, y);
+  RecordLeftDown(x, y);
+}
+void HeadlessBackend::MouseUp(int x, int y) {
+  RecordMouseMove(x, y);
+  RecordLeftUp();
+}
+void HeadlessBackend::Click(int x, int y) {
+  MouseDown(x, y);
+  MouseUp(x, y);
+}
+void HeadlessBackend::DoubleClickAt(int x, int y) {
+  MouseDown(x, y);
+  MouseUp(x, y);
+  RecordMouseMove(x, y);
+  RecordLeftDoubleClick(x, y);
+  MouseUp(x, y);
+}
+void HeadlessBackend::RightClick(int x, int y) {
+  RecordMouseMove(x, y);
+  RecordRightDown();
+}
+
+bool HeadlessBackend::ClickControl(uint32_t controlId) {
+  HeadlessControl* c = FindControl(controlId);
+  if (c == nullptr) return false;
+  if (!c->enabled || !c->visible) return true;
+  if (c->kind == ControlKind::RadioButton) {
+    for (auto& [h, other] : controls) {
+      if (other.kind == ControlKind::RadioButton && other.group == c->group) other.checked = false;
+    }
+    c->checked = true;
+  }
+  if (c->kind == ControlKind::PushButton || c->kind == ControlKind::RadioButton) RecordCommand(controlId, 0);
+  return true;
+}
+
+bool HeadlessBackend::TypeInto(uint32_t controlId, const std::string& text) {
+  HeadlessControl* c = FindControl(controlId);
+  if (c == nullptr || c->kind != ControlKind::Edit || !c->enabled) return false;
+  RecordCommand(controlId, kNotifyEditUpdate);
+  c->text = text;
+  RecordCommand(controlId, kNotifyEditChange);
+  return true;
+}
+
+bool HeadlessBackend::PressTab(uint32_t controlId) {
+  HeadlessControl* c = FindControl(controlId);
+  if (c == nullptr) return false;
+  // Only the subclassed controls (edit fields and buttons) see Tab; it never
+  // reaches the control and never moves the focus by itself.
+  if (c->kind == ControlKind::Edit || c->kind == ControlKind::PushButton || c->kind == ControlKind::RadioButton)
+    RecordControlTab(controlId);
+  return true;
+}
+
+bool HeadlessBackend::ClickListRow(int row) {
+  for (auto& [h, c] : controls) {
+    if (c.kind != ControlKind::ListView) continue;
+    if (row >= 0 && static_cast<size_t>(row) < c.cells.size()) {
+      c.selectedRow = row;
+      RecordListClick(row);
+    }
+    return true;
+  }
+  return false;
+}
+
+void HeadlessBackend::HoverControl(uint32_t controlId) {
+  HeadlessControl* c = FindControl(controlId);
+  if (c != nullptr && (c->kind == ControlKind::Edit || c->kind == ControlKind::PushButton ||
+                       c->kind == ControlKind::RadioButton))
+    RecordControlHover(controlId);
+}
+
+void HeadlessBackend::CloseWindow() { DestroyMainWindow(); }

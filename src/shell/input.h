@@ -1,0 +1,51 @@
+// The input state: what the window and its controls reported since a mode
+// step last looked. Backends only record input here; mode steps read it, act
+// on it and reset it.
+#pragma once
+
+#include <cstdint>
+
+struct IntPoint {
+  int x;
+  int y;
+};
+
+extern IntPoint MousePos;         // last mouse move; (-1, -1) after ClearMousePos
+extern uint32_t ClickTick;        // tick of the pending press; 0xFFFFFFFF = none
+extern IntPoint ClickPos;         // position of the pending press; (-1, -1) = none
+extern bool DoubleClick;          // the pending press is the second click of a double click
+extern uint32_t RightClickTick;   // tick of the right press; 0 = none
+extern uint32_t RepeatTick;       // auto-repeat deadline of the choice panel's +/- buttons
+extern uint32_t PressedButton;    // element id of the clicked button or radio; 0xFFFF = none
+extern uint32_t EditedField;      // element id of the field the user is editing; 0xFFFF = none
+extern uint32_t ListSelection;    // list row hit by a click; 0xFFFF = none
+extern uint32_t HoveredControl;   // full id (with range bits) of the control under the mouse
+extern uint32_t TabControl;       // full id of the control in which Tab was typed; 0xFFFF = none
+
+constexpr uint32_t kNoClick = 0xFFFFFFFFu;
+constexpr uint32_t kNone = 0xFFFF;
+
+// Control-id ranges: the low 12 bits are the element id of the screen table.
+constexpr uint32_t kListViewId = 0x1000;
+constexpr uint32_t kEditIdBase = 0x2000;
+constexpr uint32_t kButtonIdBase = 0x3000;
+constexpr uint32_t kNotifyEditUpdate = 0x400;  // "the text is about to change"
+constexpr uint32_t kNotifyEditChange = 0x300;  // "the text has changed": not recorded
+
+void ClearMousePos();
+void ClearClick();
+// Puts every input variable back to its start value.
+void ResetInput();
+
+// Recording entry points, called by the backends for what the window reports.
+void RecordMouseMove(int x, int y);
+void RecordLeftDown(int x, int y);
+void RecordLeftDoubleClick(int x, int y);
+void RecordLeftUp();
+void RecordRightDown();
+// A command from a control: the full control id and its notification code.
+void RecordCommand(uint32_t controlId, uint32_t notification);
+// A click on the list view that hit a row (not the empty space below the rows).
+void RecordListClick(int row);
+void RecordControlHover(uint32_t controlId);
+void RecordControlTab(uint32_t controlId);

@@ -1,0 +1,108 @@
+// Start-up, the main loop and shutdown of the program.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "audio/audio.h"
+#include "gfx/font.h"
+#include "gfx/surface.h"
+#include "platform/platform.h"
+#include "shell/app.h"
+#include "shell/input.h"
+#include "shell/random.h"
+#include "shell/sjis_literal.h"
+
+char ProgramFolder[260];
+bool TitleShown = false;
+uint32_t WaitUntil = 0;
+uint32_t FadeLevel = 0;
+
+namespace {
+
+constexpr const char* kWindowTitle = "ハルモダン工房 Version.1.05";
+constexpr int kWindowIcon = 103;
+
+bool CreateBlackSurface(Surface* s, int width, int height, const char* name, bool clear) {
+  if (CreateSurface(s, width, height, 24) == 0) {
+    std::fprintf(stderr, "harmodan: cannot create the %s surface (%dx%d)\n", name, width, height);
+    return false;
+  }
+  if (clear) DrawShape(s, 0, 0, width - 1, height - 1, 0x000000, kShapeFill);
+  return true;
+}
+
+}  // namespace
+
+void StopAllSound() {
+  MciClose();
+  MidiClose();
+  CurrentBgm = 0xFFFF;
+  MusicState = 0;
+}
+
+int Initialise() {
+  streamOpen = false;
+  SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+
+  // The data folder follows the working directory until a scenario is opened.
+  if (getcwd(ProgramFolder, sizeof ProgramFolder - 1) == nullptr) std::strcpy(ProgramFolder, ".");
+  size_t n = std::strlen(ProgramFolder);
+  if (n == 0 || ProgramFolder[n - 1] != '/') std::strcat(ProgramFolder, "/");
+
+  MciInit();
+
+  if (!Platform().CreateMainWindow("WND_MAIN", kWindowTitle, kWindowIcon, 800, 600, -1, -1)) {
+    std::fputs("harmodan: cannot create the main window\n", stderr);
+  }
+
+  CreateBlackSurface(&BackSurface, 800, 600, "back", true);
+  CreateBlackSurface(&SkinSurface, 800, 650, "skin", false);
+  CreateBlackSurface(&MapSurface, 500, 500, "map", true);
+  CreateBlackSurface(&WorkSurfaceA, 500, 500, "work A", true);
+  CreateBlackSurface(&WorkSurfaceB, 500, 500, "work B", true);
+  CreateBlackSurface(&WorkSurfaceC, 500, 500, "work C", true);
+
+  UiFont = CreateUiFont(7, 14, 0, 0, 0, "");
+
+  SetMode(kModeMainMenu);
+  StopAllSound();
+
+  TitleShown = false;
+  ResetInput();
+  return 1;
+}
+
+int Shutdown() {
+  DestroySurface(&BackSurface);
+  DestroySurface(&SkinSurface);
+  DestroySurface(&MapSurface);
+  DestroySurface(&WorkSurfaceA);
+  DestroySurface(&WorkSurfaceB);
+  DestroySurface(&WorkSurfaceC);
+  MciClose();
+  MidiClose();
+  UiFont = FontSpec{};
+  Platform().DestroyMainWindow();
+  return 1;
+}
+
+int RunMainLoop(uint64_t maxPasses) {
+  for (uint64_t pass = 0; pass < maxPasses; ++pass) {
+    // Window events always come first; a closed window ends the loop even in
+    // the middle of a fade.
+    if (!Platform().ProcessEvents()) return 0;
+    if (RunModeStep() == 0) return 0;
+    if (MusicState == 0x20) MciPoll();
+    SleepMs(1);
+  }
+  return 1;
+}
+
+int RunProgram() {
+  Initialise();
+  RunMainLoop();
+  Shutdown();
+  return 0;
+}

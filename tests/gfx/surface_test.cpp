@@ -1,0 +1,189 @@
+// Pixel rules of surfaces: layout, shapes, the blit combine rules, clipping, fades.
+#include "gfx/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+struct OwnedSurface {
+  Surface s;
+  OwnedSurface(int w, int h, uint32_t fill = 0) {
+    EXPECT_EQ(CreateSurface(&s, w, h, 24), 1);
+    DrawShape(&s, 0, 0, w - 1, h - 1, fill, kShapeFill);
+  }
+  ~OwnedSurface() { DestroySurface(&s); }
+  Surface* operator->() { return &s; }
+  Surface* get() { return &s; }
+};
+
+std::set<std::pair<int, int>> PixelsOf(Surface* s, uint32_t colour) {
+  std::set<std::pair<int, int>> out;
+  for (int y = 0; y < s->height; ++y)
+    for (int x = 0; x < s->width; ++x)
+      if (ReadPixel(s, x, y) == colour) out.insert({x, y});
+  return out;
+}
+
+TEST(Surface, LayoutIsBottomUpBgrWithPaddedRows) {
+  OwnedSurface s(5, 3);
+  EXPECT_EQ(s->stride, 16);  // 15 bytes padded to 16
+  EXPECT_EQ(s->bytesPerPixel, 3);
+  DrawShape(s.get(), 1, 0, 1, 0, 0x123456, kShapeFill);
+  // Top row (y = 0) is the last row in memory.
+  const uint8_t* p = s->pixels + 2 * 16 + 3;
+  EXPECT_EQ(p[0], 0x56);
+  EXPECT_EQ(p[1], 0x34);
+  EXPECT_EQ(p[2], 0x12);
+  EXPECT_EQ(ReadPixel(s.get(), 1, 0), 0x123456u);
+}
+
+TEST(Surface, CreateRefusesBadSizesAndLeavesNothing) {
+  Surface s;
+  EXPECT_EQ(CreateSurface(&s, 0, 10, 24), 0);
+  EXPECT_EQ(s.pixels, nullptr);
+  EXPECT_EQ(CreateSurface(&s, 10, -1, 24), 0);
+  EXPECT_EQ(s.pixels, nullptr);
+}
+
+TEST(DrawShapeLine, FlatSteepAndDiagonalRuns) {
+  {
+    OwnedSurface s(30, 12);
+    DrawShape(s.get(), 9, 0, 0, 0, 0xFFFFFF, kShapeLine);  // endpoints given right to left
+    std::set<std::pair<int, int>> want;
+    for (int x = 0; x <= 9; ++x) want.insert({x, 0});
+    EXPECT_EQ(PixelsOf(s.get(), 0xFFFFFF), want);
+  }
+  {
+    OwnedSurface s(30, 12);
+    DrawShape(s.get(), 0, 0, 0, 9, 0xFFFFFF, kShapeLine);
+    std::set<std::pair<int, int>> want;
+    for (int y = 0; y <= 9; ++y) want.insert({0, y});
+    EXPECT_EQ(PixelsOf(s.get(), 0xFFFFFF), want);
+  }
+  {
+    OwnedSurface s(30, 12);
+    DrawShape(s.get(), 0, 0, 19, 9, 0xFFFFFF, kShapeLine);
+    std::set<std::pair<int, int>> want;
+    for (int r = 0; r < 10; ++r) want.insert({{2 * r, r}, {2 * r + 1, r}});
+    EXPECT_EQ(PixelsOf(s.get(), 0xFFFFFF), want);
+  }
+  {
+    // Rising line (y1 > y2): rows go upward from the left end point.
+    OwnedSurface s(30, 12);
+    DrawShape(s.get(), 0, 9, 3, 0, 0xFFFFFF, kShapeLine);
+    auto got = PixelsOf(s.get(), 0xFFFFFF);
+    EXPECT_EQ(got.size(), 10u);  // dx 4 < dy 10: one pixel per row
+    EXPECT_TRUE(got.count({0, 9}));
+    EXPECT_TRUE(got.count({3, 0}));
+  }
+}
+
+TEST(DrawShapeLine, PixelsOutsideAreSkipped) {
+  OwnedSurface s(10, 10);
+  DrawShape(s.get(), -5, -5, 14, 14, 0xFFFFFF, kShapeLine);
+  auto got = PixelsOf(s.get(), 0xFFFFFF);
+  EXPECT_EQ(got.size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(got.count({i, i}));
+}
+
+TEST(DrawShape, FrameWithOneRowAndFillAndTints) {
+  OwnedSurface s(10, 10);
+  DrawShape(s.get(), 2, 3, 6, 3, 0xFFFFFF, kShapeFrame);
+  EXPECT_EQ(PixelsOf(s.get(), 0xFFFFFF).size(), 5u);
+
+  OwnedSurface f(10, 10);
+  DrawShape(f.get(), 1, 1, 4, 3, 0xFFFFFF, kShapeFrame);
+  auto frame = PixelsOf(f.get(), 0xFFFFFF);
+  EXPECT_EQ(frame.size(), 4u + 4u + 2u);  // two full rows of 4, two sides on the middle row
+  EXPECT_FALSE(frame.count({2, 2}));
+
+  OwnedSurface t(4, 4, 0x818181);
+  DrawShape(t.get(), 0, 0, 3, 3, 0x030303, kShapeHalfTint);
+  EXPECT_EQ(ReadPixel(t.get(), 0, 0), 0x414141u);  // 129/2 + 3/2 = 64 + 1
+  DrawShape(t.get(), 0, 0, 0, 0, 0xF00010, kShapeAddTint);
+  EXPECT_EQ(ReadPixel(t.get(), 0, 0), 0xFF4151u);  // red saturates
+  DrawShape(t.get(), 0, 0, 3, 3, 0xFFFFFF, 7);  // unknown shape draws nothing
+  EXPECT_EQ(ReadPixel(t.get(), 1, 1), 0x414141u);
+}
+
+struct BlitCase {
+  const char* name;
+  int op;
+  uint32_t dst, src, want;
+};
+
+class BlitRule : public ::testing::TestWithParam<BlitCase> {};
+
+TEST_P(BlitRule, CombinesOnePixel) {
+  const BlitCase& c = GetParam();
+  OwnedSurface d(2, 2, c.dst), s(2, 2, c.src);
+  Blit(d.get(), 0, 0, 2, 2, s.get(), 0, 0, c.op);
+  EXPECT_EQ(ReadPixel(d.get(), 1, 1), c.want) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BlitRule,
+    ::testing::Values(BlitCase{"copy", kBlitCopy, 0x000000, 0x123456, 0x123456},
+                      BlitCase{"keyed copy, opaque", kBlitKeyedCopy, 0x000000, 0x10F000, 0x10F000},
+                      BlitCase{"keyed copy, key 0x0FF00F", kBlitKeyedCopy, 0x445566, 0x0FF00F, 0x445566},
+                      BlitCase{"darken by white", kBlitDarken, 0x808080, 0xFFFFFF, 0x808080},
+                      BlitCase{"darken grey by grey", kBlitDarken, 0x808080, 0x808080, 0x010101},
+                      BlitCase{"darken by black", kBlitDarken, 0xFFFFFF, 0x000000, 0x000000},
+                      BlitCase{"lighten saturates", kBlitLighten, 0x80F010, 0x902010, 0xFFFF20},
+                      BlitCase{"luma white over black", kBlitLumaBlend, 0x000000, 0xFFFFFF, 0xBFBFBF},
+                      BlitCase{"luma below 64 leaves", kBlitLumaBlend, 0x204060, 0x3F3F3F, 0x204060},
+                      BlitCase{"keyed luma, key", kBlitKeyedLumaBlend, 0x204060, 0x00FF00, 0x204060},
+                      BlitCase{"keyed luma, white", kBlitKeyedLumaBlend, 0x000000, 0xFFFFFF, 0xBFBFBF},
+                      BlitCase{"unknown op copies nothing", 2, 0x111111, 0xFFFFFF, 0x111111}));
+
+TEST(Blit, ClipsNegativeXByAdvancingTheSource) {
+  OwnedSurface d(100, 4), s(100, 4);
+  for (int x = 0; x < 100; ++x) DrawShape(s.get(), x, 0, x, 3, static_cast<uint32_t>(x), kShapeFill);
+  Blit(d.get(), -10, 0, 50, 4, s.get(), 5, 0, kBlitCopy);
+  // 40 columns land at 0..39, taken from source 15..54.
+  EXPECT_EQ(ReadPixel(d.get(), 0, 2), 15u);
+  EXPECT_EQ(ReadPixel(d.get(), 39, 2), 54u);
+  EXPECT_EQ(ReadPixel(d.get(), 40, 2), 0u);
+}
+
+TEST(Blit, ClipsAtTheRightAndBottomAndNegativeY) {
+  OwnedSurface d(10, 10), s(10, 10, 0xFFFFFF);
+  Blit(d.get(), 7, -3, 10, 10, s.get(), 0, 0, kBlitCopy);
+  auto got = PixelsOf(d.get(), 0xFFFFFF);
+  EXPECT_EQ(got.size(), 3u * 7u);  // columns 7..9, rows 0..6
+  Blit(d.get(), 10, 0, 5, 5, s.get(), 0, 0, kBlitCopy);  // entirely right of the surface
+  EXPECT_EQ(PixelsOf(d.get(), 0xFFFFFF).size(), 21u);
+}
+
+TEST(BlitDarkened, TableSubtractsTheLevel) {
+  OwnedSurface d(3, 1), s(3, 1);
+  DrawShape(s.get(), 0, 0, 0, 0, 0x080808, kShapeFill);
+  DrawShape(s.get(), 1, 0, 1, 0, 0x090909, kShapeFill);
+  DrawShape(s.get(), 2, 0, 2, 0, 0xFF00FF, kShapeFill);
+  BlitDarkened(d.get(), 0, 0, 3, 1, s.get(), 0, 0, 8);
+  EXPECT_EQ(ReadPixel(d.get(), 0, 0), 0x000000u);
+  EXPECT_EQ(ReadPixel(d.get(), 1, 0), 0x010101u);
+  EXPECT_EQ(ReadPixel(d.get(), 2, 0), 0xF700F7u);
+  BlitDarkened(d.get(), 0, 0, 3, 1, s.get(), 0, 0, 0);
+  EXPECT_EQ(ReadPixel(d.get(), 2, 0), 0xFF00FFu);
+  BlitDarkened(d.get(), 0, 0, 3, 1, s.get(), 0, 0, 300);
+  EXPECT_EQ(ReadPixel(d.get(), 2, 0), 0x000000u);
+}
+
+TEST(CrossFade, BlendsAndHonoursTheKeyOfSourceB) {
+  OwnedSurface d(2, 1), a(2, 1, 0x000000), b(2, 1, 0xFFFFFF);
+  DrawShape(b.get(), 1, 0, 1, 0, 0x00FF00, kShapeFill);
+  DrawShape(d.get(), 0, 0, 1, 0, 0x123456, kShapeFill);
+  CrossFade(d.get(), 0, 0, 2, 1, a.get(), 0, 0, b.get(), 0, 0, 128, 1);
+  EXPECT_EQ(ReadPixel(d.get(), 0, 0), 0x808080u);  // 255 * 128 / 255
+  EXPECT_EQ(ReadPixel(d.get(), 1, 0), 0x123456u);  // keyed pixel left
+  CrossFade(d.get(), 0, 0, 2, 1, a.get(), 0, 0, b.get(), 0, 0, 128, 0);
+  EXPECT_EQ(ReadPixel(d.get(), 1, 0), 0x008000u);
+  CrossFade(d.get(), 0, 0, 2, 1, a.get(), 0, 0, b.get(), 0, 0, 0, 2);  // keyed 2 does nothing
+  EXPECT_EQ(ReadPixel(d.get(), 1, 0), 0x008000u);
+}
+
+}  // namespace
