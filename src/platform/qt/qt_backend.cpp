@@ -1,0 +1,476 @@
+// The Qt desktop backend. It shows BackSurface as it is (bottom-up BGR rows
+// painted through a flipping transform, no conversion) and records what the
+// user does into the input globals; it never acts on input itself.
+#include "platform/qt/qt_backend.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QUrl>
+#include <cstring>
+
+#include "gfx/surface.h"
+#include "platform/clock.h"
+#include "platform/text_convert.h"
+#include "resources/embedded.h"
+#include "shell/input.h"
+
+namespace {
+
+QString FromSjis(const char* text) {
+  std::string utf8 = SjisToUtf8(text != nullptr ? text : "");
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string ToSjis(const QString& text) {
+  QByteArray utf8 = text.toUtf8();
+  return Utf8ToSjis(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
+// Copies whole Shift-JIS characters that fit, NUL-terminated.
+size_t CopyWhole(const std::string& s, char* buffer, size_t bufferSize) {
+  if (bufferSize == 0) return 0;
+  size_t n = 0;
+  while (n < s.size()) {
+    auto c = static_cast<unsigned char>(s[n]);
+    size_t len = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
+    if (n + len > bufferSize - 1 || n + len > s.size()) break;
+    n += len;
+  }
+  std::memcpy(buffer, s.data(), n);
+  buffer[n] = '\0';
+  return n;
+}
+
+uint32_t ControlIdOf(const QObject* o) { return o->property("controlId").toUInt(); }
+
+// The controls' font: the Gothic face in a 14-pixel cell.
+QFont UiQFont() {
+  QFont f(QStringLiteral("IPAGothic"));
+  f.setPixelSize(14);
+  f.setStyleHint(QFont::TypeWriter);
+  return f;
+}
+
+// Records Tab and hovering on the edit fields and buttons, as their
+// subclassing does on Windows: Tab never reaches the control and never moves
+// the focus by itself.
+class ControlInputFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+          RecordControlTab(ControlIdOf(watched));
+          return true;
+        }
+        break;
+      }
+      case QEvent::ShortcutOverride: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+          event->accept();
+          return true;
+        }
+        break;
+      }
+      case QEvent::MouseMove:
+      case QEvent::HoverMove:
+      case QEvent::Enter:
+        RecordControlHover(ControlIdOf(watched));
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A radio button that reacts on its whole rectangle, not only on its label.
+class WideRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
+// The one top-level window: a fixed client area that shows BackSurface.
+class QtMainWindow : public QWidget {
+ public:
+  QtMainWindow() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+  }
+
+  const Surface* shown = nullptr;
+  bool* quitFlag = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    if (shown == nullptr || shown->pixels == nullptr) {
+      painter.fillRect(event->rect(), Qt::black);
+      return;
+    }
+    // The surface's rows are stored bottom-up; the transform shows them the
+    // right way up without copying the pixels.
+    QImage image(shown->pixels, shown->width, shown->height, shown->stride, QImage::Format_BGR888);
+    painter.setClipRect(event->rect());
+    painter.setTransform(QTransform(1, 0, 0, -1, 0, shown->height));
+    painter.drawImage(0, 0, image);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override { RecordMouseMove(e->position().toPoint().x(), e->position().toPoint().y()); }
+  void mousePressEvent(QMouseEvent* e) override {
+    QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) RecordLeftDown(p.x(), p.y());
+    if (e->button() == Qt::RightButton) RecordRightDown();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) RecordLeftDoubleClick(p.x(), p.y());
+    if (e->button() == Qt::RightButton) RecordRightDown();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) RecordLeftUp();
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (quitFlag != nullptr) *quitFlag = true;
+    QWidget::closeEvent(e);
+  }
+};
+
+void InstallQtTranslations() {
+  static QTranslator translator;
+  if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translator);
+  }
+}
+
+QtBackend::QtBackend() = default;
+
+QtBackend::~QtBackend() { DestroyMainWindow(); }
+
+bool QtBackend::CreateMainWindow(const char* className, const char* title, int iconId, int clientWidth,
+                                 int clientHeight, int x, int y) {
+  if (window_ != nullptr) return false;
+  auto* w = new QtMainWindow();
+  w->setObjectName(QString::fromLatin1(className));
+  w->quitFlag = &quit_;
+  w->setWindowTitle(FromSjis(title));
+  if (iconId != 0) {
+    QIcon icon;
+    for (const char* name : {"window_icon_16.png", "window_icon_24.png", "window_icon_32.png", "window_icon_48.png"}) {
+      size_t size = 0;
+      const unsigned char* data = FindEmbeddedResource(name, &size);
+      QPixmap pixmap;
+      if (data != nullptr && pixmap.loadFromData(data, static_cast<uint>(size))) icon.addPixmap(pixmap);
+    }
+    if (!icon.isNull()) w->setWindowIcon(icon);
+  }
+  w->setFixedSize(clientWidth, clientHeight);
+  int desktopWidth = 0, desktopHeight = 0;
+  GetDesktopSize(&desktopWidth, &desktopHeight);
+  // The frame's size is known only once the window manager has framed the
+  // window, so centring uses the client size.
+  int left = x == -1 ? (desktopWidth - clientWidth) / 2 : x;
+  int top = y == -1 ? (desktopHeight - clientHeight) / 2 : y;
+  w->move(left, top);
+  window_ = w;
+  quit_ = false;
+  w->show();
+  return true;
+}
+
+void QtBackend::DestroyMainWindow() {
+  if (window_ == nullptr) return;
+  for (auto& [h, widget] : controls_) delete widget.data();
+  controls_.clear();
+  delete window_.data();
+  window_ = nullptr;
+  quit_ = true;
+}
+
+bool QtBackend::ProcessEvents() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return !quit_ && window_ != nullptr;
+}
+
+void QtBackend::Present(const Surface& back, int x1, int y1, int x2, int y2) {
+  if (window_ == nullptr) return;
+  window_->shown = &back;
+  if (x1 > x2 || y1 > y2) return;
+  // repaint() paints before it returns: the picture is on screen when the
+  // present is done.
+  window_->repaint(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
+
+void QtBackend::SetWindowTitle(const char* title) {
+  if (window_ != nullptr) window_->setWindowTitle(FromSjis(title));
+}
+
+void QtBackend::GetDesktopSize(int* width, int* height) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QRect r = screen != nullptr ? screen->geometry() : QRect(0, 0, 800, 600);
+  *width = r.right() + 1;
+  *height = r.bottom() + 1;
+}
+
+uint32_t QtBackend::TickCount() { return MonotonicMs(); }
+void QtBackend::Sleep(uint32_t ms) { SleepRealMs(ms); }
+
+int QtBackend::MessageBox(const char* caption, const char* text, int type) {
+  QMessageBox box(window_);
+  box.setWindowTitle(FromSjis(caption));
+  box.setText(FromSjis(text));
+  box.setIcon(type == kMbYesNo ? QMessageBox::Question : QMessageBox::NoIcon);
+  switch (type) {
+    case kMbYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    case kMbOkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+  }
+  int r = box.exec();
+  switch (r) {
+    case QMessageBox::Yes:
+      return kIdYes;
+    case QMessageBox::No:
+      return kIdNo;
+    case QMessageBox::Cancel:
+      return kIdCancel;
+    default:
+      return kIdOk;
+  }
+}
+
+bool QtBackend::FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer,
+                           size_t bufferSize) {
+  if (bufferSize > 0) buffer[0] = '\0';
+  // Windows filter pairs "text\0pattern;pattern\0...\0" become Qt's
+  // "text (pattern pattern)". File names on Linux keep their case, so every
+  // pattern is offered in upper case as well (files made on Windows often
+  // arrive as .HMD).
+  QStringList filters;
+  for (const char* p = filter; p != nullptr && *p != '\0';) {
+    QString label = FromSjis(p);
+    p += std::strlen(p) + 1;
+    if (*p == '\0') break;
+    QStringList patterns;
+    for (const QString& pattern : FromSjis(p).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      patterns << pattern.trimmed();
+      if (pattern.toUpper() != pattern) patterns << pattern.trimmed().toUpper();
+    }
+    p += std::strlen(p) + 1;
+    filters << label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
+  }
+  QFileDialog dialog(window_, FromSjis(title));
+  dialog.setNameFilters(filters);
+  dialog.setAcceptMode(saveStyle ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saveStyle ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  QByteArray path = QFile::encodeName(dialog.selectedFiles().first());
+  if (static_cast<size_t>(path.size()) >= bufferSize) return false;
+  std::memcpy(buffer, path.constData(), static_cast<size_t>(path.size()) + 1);
+  return true;
+}
+
+bool QtBackend::ShellOpen(const char* target) {
+  QString t = QString::fromUtf8(target);
+  QUrl url = t.startsWith(QStringLiteral("http://")) || t.startsWith(QStringLiteral("https://"))
+                 ? QUrl(t)
+                 : QUrl::fromLocalFile(QFile::decodeName(target));
+  return QDesktopServices::openUrl(url);
+}
+
+ControlHandle QtBackend::CreateControl(ControlKind kind, uint32_t controlId, int x, int y, int width, int height,
+                                       const char* text, bool startsGroup, bool useUiFont) {
+  if (window_ == nullptr) return 0;
+  static ControlInputFilter* filter = new ControlInputFilter(qApp);
+  QWidget* widget = nullptr;
+  switch (kind) {
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit: {
+      auto* edit = new QLineEdit(FromSjis(text), window_);
+      edit->setReadOnly(kind == ControlKind::ReadOnlyEdit);
+      if (kind == ControlKind::Edit) {
+        // textEdited comes only from the user, never from setText.
+        QObject::connect(edit, &QLineEdit::textEdited, edit,
+                         [controlId] { RecordCommand(controlId, kNotifyEditUpdate); });
+        edit->installEventFilter(filter);
+        edit->setMouseTracking(true);
+      }
+      widget = edit;
+      break;
+    }
+    case ControlKind::PushButton: {
+      auto* button = new QPushButton(FromSjis(text), window_);
+      button->setAutoDefault(false);
+      QObject::connect(button, &QPushButton::clicked, button, [controlId] { RecordCommand(controlId, 0); });
+      button->installEventFilter(filter);
+      button->setMouseTracking(true);
+      widget = button;
+      break;
+    }
+    case ControlKind::RadioButton: {
+      auto* radio = new WideRadioButton(FromSjis(text), window_);
+      if (startsGroup || currentGroup_ == nullptr) currentGroup_ = new QButtonGroup(window_);
+      currentGroup_->addButton(radio);
+      QObject::connect(radio, &QRadioButton::clicked, radio, [controlId] { RecordCommand(controlId, 0); });
+      radio->installEventFilter(filter);
+      radio->setMouseTracking(true);
+      widget = radio;
+      break;
+    }
+    case ControlKind::ListView: {
+      auto* table = new QTableWidget(window_);
+      table->setSelectionBehavior(QAbstractItemView::SelectRows);
+      table->setSelectionMode(QAbstractItemView::SingleSelection);
+      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      table->setShowGrid(true);
+      table->setSortingEnabled(false);
+      table->verticalHeader()->setVisible(false);
+      table->verticalHeader()->setDefaultSectionSize(18);
+      table->horizontalHeader()->setSectionsClickable(false);
+      table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      // cellClicked comes only for a click on a row, not on the space below.
+      QObject::connect(table, &QTableWidget::cellClicked, table, [](int row, int) { RecordListClick(row); });
+      widget = table;
+      break;
+    }
+  }
+  if (useUiFont) widget->setFont(UiQFont());
+  widget->setProperty("controlId", controlId);
+  widget->setGeometry(x, y, width, height);
+  widget->show();
+  ControlHandle h = nextHandle_++;
+  controls_[h] = widget;
+  return h;
+}
+
+QWidget* QtBackend::Widget(ControlHandle control) const {
+  auto it = controls_.find(control);
+  return it == controls_.end() ? nullptr : it->second.data();
+}
+
+QWidget* QtBackend::Window() const { return window_.data(); }
+
+void QtBackend::DestroyControl(ControlHandle control) {
+  auto it = controls_.find(control);
+  if (it == controls_.end()) return;
+  delete it->second.data();
+  controls_.erase(it);
+}
+
+void QtBackend::SetControlText(ControlHandle control, const char* text) {
+  QWidget* w = Widget(control);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(FromSjis(text));
+  else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(FromSjis(text));
+}
+
+size_t QtBackend::GetControlText(ControlHandle control, char* buffer, size_t bufferSize) {
+  QWidget* w = Widget(control);
+  QString text;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
+  else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+  return CopyWhole(ToSjis(text), buffer, bufferSize);
+}
+
+void QtBackend::EnableControl(ControlHandle control, bool enabled) {
+  if (QWidget* w = Widget(control)) w->setEnabled(enabled);
+}
+
+void QtBackend::ShowControl(ControlHandle control, bool visible) {
+  if (QWidget* w = Widget(control)) w->setVisible(visible);
+}
+
+void QtBackend::FocusControl(ControlHandle control) {
+  if (QWidget* w = Widget(control)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtBackend::SetControlCheck(ControlHandle control, bool checked) {
+  if (auto* button = qobject_cast<QAbstractButton*>(Widget(control))) button->setChecked(checked);
+}
+
+bool QtBackend::GetControlCheck(ControlHandle control) {
+  auto* button = qobject_cast<QAbstractButton*>(Widget(control));
+  return button != nullptr && button->isChecked();
+}
+
+void QtBackend::ListInsertColumn(ControlHandle list, int column, const char* title, int width) {
+  auto* table = qobject_cast<QTableWidget*>(Widget(list));
+  if (table == nullptr || column < 0) return;
+  int at = column < table->columnCount() ? column : table->columnCount();
+  table->insertColumn(at);
+  table->setHorizontalHeaderItem(at, new QTableWidgetItem(FromSjis(title)));
+  table->setColumnWidth(at, width);
+}
+
+void QtBackend::ListInsertRow(ControlHandle list, int row) {
+  auto* table = qobject_cast<QTableWidget*>(Widget(list));
+  if (table == nullptr || row < 0) return;
+  int at = row < table->rowCount() ? row : table->rowCount();
+  table->insertRow(at);
+}
+
+void QtBackend::ListSetCell(ControlHandle list, int row, int column, const char* text) {
+  auto* table = qobject_cast<QTableWidget*>(Widget(list));
+  if (table == nullptr || row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount()) return;
+  if (QTableWidgetItem* item = table->item(row, column)) item->setText(FromSjis(text));
+  else table->setItem(row, column, new QTableWidgetItem(FromSjis(text)));
+}
+
+void QtBackend::ListSelectRow(ControlHandle list, int row) {
+  auto* table = qobject_cast<QTableWidget*>(Widget(list));
+  if (table == nullptr) return;
+  if (row < 0 || row >= table->rowCount()) {
+    table->clearSelection();
+    return;
+  }
+  table->selectRow(row);
+  table->scrollToItem(table->item(row, 0));
+}
+
+// The web panels are not available in this backend yet: creation fails, so
+// a screen keeps its "Loading..." label.
+ControlHandle QtBackend::CreateBrowser(uint32_t, int, int, int, int) { return 0; }
+bool QtBackend::BrowserNavigate(ControlHandle, const char*) { return false; }
+bool QtBackend::BrowserRefresh(ControlHandle) { return false; }
+bool QtBackend::BrowserBusy(ControlHandle) { return false; }
+bool QtBackend::BrowserOffline(ControlHandle) { return true; }
+size_t QtBackend::BrowserTitle(ControlHandle, char* buffer, size_t bufferSize) {
+  if (bufferSize > 0) buffer[0] = '\0';
+  return 0;
+}
