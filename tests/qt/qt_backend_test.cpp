@@ -1,0 +1,161 @@
+// The Qt backend records input as the window and its controls report it, and
+// shows BackSurface the right way up.
+#include "platform/qt/qt_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "gfx/surface.h"
+#include "shell/input.h"
+
+namespace {
+
+class QtBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPlatformBackend(&backend);
+    ASSERT_TRUE(backend.CreateMainWindow("WND_MAIN", "title", 0, 800, 600, -1, -1));
+    ResetInput();
+  }
+  void TearDown() override {
+    backend.DestroyMainWindow();
+    SetPlatformBackend(nullptr);
+  }
+  QtBackend backend;
+};
+
+TEST_F(QtBackendTest, WindowHasTheFixedClientArea) {
+  QWidget* w = backend.Window();
+  EXPECT_EQ(w->width(), 800);
+  EXPECT_EQ(w->height(), 600);
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+  EXPECT_EQ(w->objectName(), QStringLiteral("WND_MAIN"));
+}
+
+TEST_F(QtBackendTest, ButtonClickSetsPressedButton) {
+  ControlHandle h = backend.CreateControl(ControlKind::PushButton, 0x3007, 30, 80, 200, 30, "Start", false, true);
+  auto* button = qobject_cast<QPushButton*>(backend.Widget(h));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->geometry(), QRect(30, 80, 200, 30));
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(PressedButton, 7u);
+}
+
+TEST_F(QtBackendTest, TypingSetsEditedFieldButProgramTextDoesNot) {
+  ControlHandle h = backend.CreateControl(ControlKind::Edit, 0x2010, 10, 10, 100, 20, "", false, true);
+  auto* edit = qobject_cast<QLineEdit*>(backend.Widget(h));
+  ASSERT_NE(edit, nullptr);
+  backend.SetControlText(h, "abc");
+  EXPECT_EQ(EditedField, kNone);
+  edit->setFocus();
+  QTest::keyClicks(edit, QStringLiteral("12"));
+  EXPECT_EQ(EditedField, 0x10u);
+  char buffer[16];
+  EXPECT_EQ(backend.GetControlText(h, buffer, sizeof buffer), 5u);
+  EXPECT_STREQ(buffer, "abc12");
+
+  // Japanese arrives through the input method and comes back as Shift-JIS.
+  EditedField = kNone;
+  edit->clear();
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("\xE5\xB7\xA5\xE6\x88\xBF"));  // two kanji
+  QApplication::sendEvent(edit, &commit);
+  EXPECT_EQ(EditedField, 0x10u);
+  EXPECT_EQ(backend.GetControlText(h, buffer, sizeof buffer), 4u);
+  EXPECT_EQ(static_cast<unsigned char>(buffer[0]), 0x8Du);  // Shift-JIS lead byte of the first kanji
+  // A buffer too small for the second kanji cuts before it, never inside it.
+  EXPECT_EQ(backend.GetControlText(h, buffer, 4), 2u);
+}
+
+TEST_F(QtBackendTest, TabIsRecordedAndNeverMovesTheFocus) {
+  ControlHandle a = backend.CreateControl(ControlKind::Edit, 0x2001, 10, 10, 100, 20, "a", false, true);
+  ControlHandle b = backend.CreateControl(ControlKind::Edit, 0x2002, 10, 40, 100, 20, "b", false, true);
+  ControlHandle button = backend.CreateControl(ControlKind::PushButton, 0x3003, 10, 70, 100, 20, "c", false, true);
+  QWidget* edit = backend.Widget(a);
+  backend.Window()->activateWindow();
+  edit->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(edit, Qt::Key_Tab);
+  EXPECT_EQ(TabControl, 0x2001u);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(edit)->text(), QStringLiteral("a"));
+  QTest::keyClick(backend.Widget(button), Qt::Key_Tab);
+  EXPECT_EQ(TabControl, 0x3003u);
+  (void)b;
+}
+
+TEST_F(QtBackendTest, ListClicksOnRowsOnly) {
+  ControlHandle list = backend.CreateControl(ControlKind::ListView, 0x1000, 10, 10, 300, 300, "", false, false);
+  backend.ListInsertColumn(list, 0, "id", 50);
+  backend.ListInsertColumn(list, 1, "name", 100);
+  for (int r = 0; r < 3; ++r) {
+    backend.ListInsertRow(list, r);
+    backend.ListSetCell(list, r, 0, "x");
+  }
+  auto* table = qobject_cast<QTableWidget*>(backend.Widget(list));
+  ASSERT_NE(table, nullptr);
+  QRect second = table->visualItemRect(table->item(1, 0));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(ListSelection, 1u);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(20, table->viewport()->height() - 5));
+  EXPECT_EQ(ListSelection, 1u);
+}
+
+TEST_F(QtBackendTest, RadioGroupsFollowTheStartFlag) {
+  ControlHandle r1 = backend.CreateControl(ControlKind::RadioButton, 0x3000, 10, 10, 100, 20, "a", true, false);
+  ControlHandle r2 = backend.CreateControl(ControlKind::RadioButton, 0x3011, 10, 30, 100, 20, "b", false, false);
+  ControlHandle r3 = backend.CreateControl(ControlKind::RadioButton, 0x3020, 10, 50, 100, 20, "c", true, false);
+  // A click at the far right of the rectangle, away from the label, counts.
+  QTest::mouseClick(backend.Widget(r1), Qt::LeftButton, {}, QPoint(95, 10));
+  QTest::mouseClick(backend.Widget(r3), Qt::LeftButton, {}, QPoint(95, 10));
+  EXPECT_TRUE(backend.GetControlCheck(r1));
+  QTest::mouseClick(backend.Widget(r2), Qt::LeftButton, {}, QPoint(95, 10));
+  EXPECT_FALSE(backend.GetControlCheck(r1));
+  EXPECT_TRUE(backend.GetControlCheck(r2));
+  EXPECT_TRUE(backend.GetControlCheck(r3));
+  EXPECT_EQ(PressedButton, 0x11u);
+}
+
+TEST_F(QtBackendTest, MousePressReleaseAndDoubleClickOnTheWindow) {
+  QWidget* w = backend.Window();
+  QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, 200));
+  EXPECT_EQ(ClickPos.x, 100);
+  EXPECT_EQ(ClickPos.y, 200);
+  EXPECT_FALSE(DoubleClick);
+  QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(100, 200));
+  EXPECT_EQ(ClickTick, kNoClick);
+  // The second click of a double click arrives as a double-click event.
+  QPointF at(100, 200);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(w, &dbl);
+  EXPECT_TRUE(DoubleClick);
+  EXPECT_NE(ClickTick, kNoClick);
+  QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(100, 200));
+  EXPECT_FALSE(DoubleClick);
+  EXPECT_EQ(ClickTick, kNoClick);
+  QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_NE(RightClickTick, 0u);
+}
+
+TEST_F(QtBackendTest, PresentShowsTheSurfaceTheRightWayUp) {
+  Surface back;
+  ASSERT_EQ(CreateSurface(&back, 800, 600, 24), 1);
+  DrawShape(&back, 0, 0, 799, 9, 0xFF0000, kShapeFill);      // red band at the top
+  DrawShape(&back, 0, 590, 799, 599, 0x0000FF, kShapeFill);  // blue band at the bottom
+  backend.Present(back, 0, 0, 799, 599);
+  QImage shown = backend.Window()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(400, 5), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(400, 595), QColor(0, 0, 255));
+  EXPECT_EQ(shown.pixelColor(400, 300), QColor(0, 0, 0));
+  backend.DestroyMainWindow();  // the window must not keep painting a freed surface
+  DestroySurface(&back);
+}
+
+}  // namespace
