@@ -1,0 +1,270 @@
+// The scenario tables, the event table, the variable stores and the running game's state.
+//
+// One scenario is in memory at a time, in these fixed-size global tables; every
+// subsystem reads and writes them directly. The records mirror the scenario file
+// byte for byte (the readers and writers in scenario_file.cpp go field by field),
+// so field order, widths and padding are part of the file format; the offsets in
+// the comments are those of the file record.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- table sizes and ids
+constexpr int kCharacterCount = 1000;  // ids 0..999; 0 is the default character
+constexpr int kCountryCount = 100;     // indices 0..99
+constexpr int kMusicAssignmentCount = 100;
+constexpr int kFormulaCount = 30;
+constexpr int kScenarioNameCount = 23;
+constexpr int kScenarioNameSize = 20;  // bytes with the NUL: at most 19 bytes of text
+constexpr int kParameterMaximumCount = 7;
+constexpr int kCpuThinkingCount = 34;
+constexpr int kEventCount = 200;
+constexpr int kEventLineCount = 250;  // line 0 is the header (trigger kind), 1..249 the script
+constexpr int kNameSize = 50;         // character, country and event names, the title: at most 49 bytes
+constexpr int kLineTextSize = 200;    // event line text: at most 199 bytes
+constexpr int kRouteCount = 10;
+constexpr int kFaceCount = 300;
+constexpr int kIconCount = 100;
+constexpr int kBgmCount = 50;
+constexpr int kSoundCount = 1000;
+constexpr int kPictureCount = 10000;
+constexpr uint32_t kNone = 0xFFFF;  // unplaced country x, empty route slot, no BGM, no selection
+
+// ---- Character (76 bytes)
+struct Character {
+  char name[kNameSize];  //  0: Shift-JIS, NUL-terminated
+  uint8_t namePad[2];    // 50: alignment padding; kept as stored
+  uint32_t combat;       // 52
+  uint32_t politics;     // 56
+  uint32_t leadership;   // 60
+  uint32_t experience;   // 64
+  uint32_t faceId;       // 68: "Face%04d.sp", 0..299
+  uint32_t colour;       // 72: 0xRRGGBB of the great king's map icons (files of 72-byte characters lack it)
+};
+static_assert(sizeof(Character) == 76);
+static_assert(offsetof(Character, colour) == 72);
+
+// ---- Country (144 bytes)
+struct Country {
+  char name[kNameSize];          //   0
+  uint8_t namePad[2];            //  50: alignment padding; kept as stored
+  uint32_t gold;                 //  52
+  uint32_t food;                 //  56
+  uint32_t development;          //  60
+  uint32_t security;             //  64
+  uint32_t soldiers;             //  68
+  uint32_t training;             //  72
+  uint32_t king;                 //  76: character id
+  uint32_t greatKing;            //  80: character id
+  uint32_t invasionBan;          //  84: months
+  uint32_t x;                    //  88: 0xFFFF = not placed
+  uint32_t y;                    //  92
+  uint32_t routes[kRouteCount];  //  96: country indices, 0xFFFF = empty slot
+  uint32_t regionId;             // 136 (files of 136-byte countries lack it and iconId)
+  uint32_t iconId;               // 140: "Icon%04d.sp", 0..99
+};
+static_assert(sizeof(Country) == 144);
+static_assert(offsetof(Country, regionId) == 136);
+
+inline bool IsPlaced(const Country& c) { return c.x != kNone; }
+
+// ---- ScenarioSettings (92 bytes)
+struct ScenarioSettings {
+  uint32_t startYear;              //  0
+  uint32_t startMonth;             //  4: 1..12
+  uint8_t capitalFallRule;         //  8: 0 all owned countries taken, 1 left as they are
+  uint8_t battleBackground;        //  9: 0 the map, 1 the battle background image
+  uint8_t pad1[2];                 // 10: alignment padding
+  uint32_t kingDeathPercent;       // 12
+  uint32_t invasionBanMonths;      // 16
+  uint32_t maxBattleDays;          // 20
+  uint32_t foodPerSoldierPercent;  // 24
+  uint8_t attackerLimit;           // 28: 0 none, 1 limited
+  uint8_t defenderLimit;           // 29
+  uint8_t mapLabel;                // 30: 0 none, 1 country index, 2 country name
+  uint8_t turnOrder;               // 31: 0 ascending, 1 random
+  char title[kNameSize];           // 32: empty = none
+  uint8_t pad2[2];                 // 82: alignment padding
+  uint32_t mapTextSize;            // 84: character width of map labels (height twice)
+  uint8_t mapTextPosition;         // 88: 0 above the icon, 1 inside
+  uint8_t routeDisplay;            // 89: 0 none, 1 shown, 2 with one-way marks
+  uint8_t pad3[2];                 // 90: alignment padding
+};
+static_assert(sizeof(ScenarioSettings) == 92);
+static_assert(offsetof(ScenarioSettings, title) == 32 && offsetof(ScenarioSettings, mapTextSize) == 84);
+
+// ---- MusicAssignment (12 bytes)
+struct MusicAssignment {
+  uint32_t bgmId;
+  uint32_t purpose;   // MusicPurpose; 0 = row unused
+  uint32_t targetId;  // character id for the great-king and king variants
+};
+static_assert(sizeof(MusicAssignment) == 12);
+
+// Purpose codes: high four bits the group, low four the variant (0 default, 1 by great king, 2 by king).
+enum MusicPurpose : uint32_t {
+  kMusicUnused = 0x00,
+  kMusicOpening = 0x10,
+  kMusicEnding = 0x20,
+  kMusicDestruction = 0x30,
+  kMusicNormal = 0x40,
+  kMusicNormalGreatKing = 0x41,
+  kMusicNormalKing = 0x42,
+  kMusicBattle = 0x50,
+  kMusicBattleGreatKing = 0x51,
+  kMusicBattleKing = 0x52,
+};
+
+// ---- Event and EventLine
+struct EventLine {
+  uint32_t kind;  // LineKind; in line 0 the TriggerKind
+  uint32_t op1, op2, op3, op4, op5, op6, op7, op8, op9, op10;
+  char text[kLineTextSize];  // Shift-JIS, NUL-terminated
+};
+static_assert(sizeof(EventLine) == 244);
+static_assert(offsetof(EventLine, text) == 44);
+
+// Operand n (1..10) of a line, for code that walks the operands by number.
+inline uint32_t& LineOperand(EventLine& line, int n) { return (&line.op1)[n - 1]; }
+
+struct Event {
+  char name[kNameSize];
+  uint8_t namePad[2];  // alignment padding of the memory record (not in the compact file block)
+  EventLine lines[kEventLineCount];
+};
+static_assert(sizeof(Event) == 52 + 250 * 244);
+
+enum TriggerKind : uint32_t {
+  TriggerInvalid = 0,
+  TriggerOpening = 1,
+  TriggerMonthStart = 2,
+  TriggerTurnStart = 3,
+  TriggerTurnEnd = 4,
+  TriggerEnding = 5,
+  TriggerTitle = 6,
+  TriggerBattleStart = 7,
+  TriggerBattleEnd = 8,
+};
+
+// Command kinds of lines 1..249 (14 is no kind and does nothing).
+namespace LineKind {
+enum : uint32_t {
+  Empty = 0,
+  ShowText = 1,
+  Branch = 2,
+  SetAlliance = 3,
+  RegionParameters = 4,
+  CountryParameters = 5,
+  FaceImage = 6,
+  Choices = 7,
+  VariableOperation = 8,
+  Staging = 9,
+  ExecuteCommand = 10,
+  CharacterParameters = 11,
+  GameSetting = 12,
+  EventControl = 13,
+  EndEvent = 15,
+};
+}  // namespace LineKind
+
+// ---- Formulas, ScenarioNames, ParameterMaxima and CpuThinking indices
+enum ScenarioNameIndex : int {
+  kNameTerritory = 0,
+  kNameGreatKing = 1,
+  kNameKing = 2,
+  kNameCountry = 3,
+  kNamePolitics = 4,
+  kNameLandDevelopment = 5,
+  kNameTownInspection = 6,
+  kNameTransport = 7,
+  kNameFoodSale = 8,
+  kNameMilitary = 9,
+  kNameInvasion = 10,
+  kNameConscription = 11,
+  kNameTraining = 12,
+  kNameGold = 13,
+  kNameFood = 14,
+  kNameDevelopment = 15,
+  kNameSecurity = 16,
+  kNameSoldiers = 17,
+  kNameTrainingLevel = 18,
+  kNameCombat = 19,
+  kNamePoliticsValue = 20,
+  kNameLeadership = 21,
+  kNameExperience = 22,
+};
+
+enum ParameterMaximumIndex : int {
+  kMaxGold = 0,
+  kMaxFood = 1,
+  kMaxDevelopment = 2,
+  kMaxSecurity = 3,
+  kMaxSoldiers = 4,
+  kMaxTraining = 5,
+  kMaxExperience = 6,
+};
+
+// ---- the scenario tables (one global instance each)
+extern Character Characters[kCharacterCount];
+extern Country Countries[kCountryCount];
+extern ScenarioSettings Settings;
+extern MusicAssignment MusicAssignments[kMusicAssignmentCount];
+extern int32_t Formulas[kFormulaCount];
+extern char ScenarioNames[kScenarioNameCount][kScenarioNameSize];
+extern int32_t ParameterMaxima[kParameterMaximumCount];
+extern int32_t CpuThinking[kCpuThinkingCount];
+extern Event Events[kEventCount];
+
+// The scenario file's name without folder, with its ".hmd" extension
+// (ProgramFolder, in shell/app.h, holds the folder).
+extern char ScenarioFileName[260];
+
+// ---- variable stores (events treat every value as unsigned)
+constexpr int kEventVariableCount = 3;
+constexpr int kGameVariableCount = 1000;
+constexpr int kScenarioVariableCount = 100;
+constexpr int kResourceVariableCount = 100;
+extern uint32_t EventVariable[kEventVariableCount];        // scratch of the running event
+extern uint32_t GameVariable[kGameVariableCount];          // saved with a game
+extern uint32_t ScenarioVariable[kScenarioVariableCount];  // per scenario file, across plays
+extern uint32_t ResourceVariable[kResourceVariableCount];  // per scenario folder
+
+// ---- the running game
+constexpr uint32_t kSpectator = 9999;  // playerGreatKing of a spectator game
+
+struct GameStateRecord {
+  uint32_t playerGreatKing;  // character id; 9999 = spectator
+  uint32_t cpuLevel;         // 0 weak, 1 normal, 2 strong
+  uint8_t showCpuBattles;    // 0 announce and confirm battles between CPUs, 1 not
+  uint8_t confirmationsOff;  // not saved: 1 skips the spectator's confirmations
+  uint32_t year;
+  uint32_t month;             // 1..12
+  uint32_t lastMonthStarted;  // month whose month-start events have run; 0xFFFFFFFF (-1) at a new game
+  uint32_t actingCountry;
+  uint8_t actedThisMonth[kCountryCount];
+  uint8_t delegated[kCountryCount];                    // 1 = governed by the strong CPU for the player
+  uint8_t alliance[kCharacterCount][kCharacterCount];  // [great king A][great king B] = 1 when allied
+  uint32_t resumeState;                                // sub-state at which a loaded game continues
+  uint32_t battleWinner;                               // not saved: country that won the last battle
+};
+extern GameStateRecord GameState;
+
+// ---- operations
+// Fills every scenario table with the new-scenario defaults and builds the three
+// default events (the variable stores and GameState are not touched).
+void ResetScenario();
+// Sets every scenario table (characters to CPU thinking, events included) to zero.
+void ClearScenarioTables();
+// The three default events of a new scenario into events 0..2, all others empty.
+void BuildDefaultEvents();
+// Table defaults, one at a time, for the file readers that fill what old files lack.
+void SetDefaultCharacterColours();  // every character 0xFFFFFF, then 1..7 the seven new-scenario colours
+void SetDefaultSettings(ScenarioSettings* s, bool oldFile);  // oldFile: capitalFallRule 1
+void SetDefaultFormulas(int first, int last);                // indices first..last inclusive
+void SetDefaultScenarioNames();
+void SetDefaultParameterMaxima();
+void SetDefaultCpuThinking();
+extern const int32_t kDefaultFormulas[kFormulaCount];
+extern const int32_t kDefaultParameterMaxima[kParameterMaximumCount];
+extern const int32_t kDefaultCpuThinking[kCpuThinkingCount];
