@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 #include "platform/platform.h"
 
@@ -222,28 +225,101 @@ int Blit(Surface* dst, int x, int y, int width, int height, const Surface* src, 
 
 int BlitDarkened(Surface* dst, int x, int y, int width, int height, const Surface* src, int srcX, int srcY,
                  uint32_t level) {
-  uint8_t table[256];
-  for (uint32_t i = 0; i < 256; ++i) table[i] = static_cast<uint8_t>(i > level ? i - level : 0);
   if (!ClipToDestination(dst, x, y, width, height, srcX, srcY)) return 1;
-  ForEachRow(dst, x, y, width, height, src, srcX, srcY, [&](uint8_t* d, const uint8_t* s, int n) {
-    for (int i = 0; i < n * 3; ++i) d[i] = table[s[i]];
+  // The fade table t[i] = i > level ? i - level : 0 is a saturating
+  // subtraction of the level (and all black from level 255 on); written as
+  // that subtraction, the compiler turns each row into vector instructions.
+  if (level >= 255) {
+    ForEachRow(dst, x, y, width, height, src, srcX, srcY,
+               [](uint8_t* d, const uint8_t*, int n) { std::memset(d, 0, static_cast<size_t>(n) * 3); });
+    return 1;
+  }
+  const auto l = static_cast<uint8_t>(level);
+  ForEachRow(dst, x, y, width, height, src, srcX, srcY, [l](uint8_t* d, const uint8_t* s, int n) {
+    for (int i = 0; i < n * 3; ++i) {
+      uint8_t v = s[i];
+      d[i] = static_cast<uint8_t>(v > l ? v - l : 0);
+    }
   });
   return 1;
 }
 
+namespace {
+
+// x / 255 for 0 <= x <= 65534, in a 16-bit form.
+inline uint16_t Div255(uint32_t x) { return static_cast<uint16_t>((x + 1 + (x >> 8)) >> 8); }
+
+// d = (a * wa + b * wb) / 255 for n bytes, wa + wb = 255. The division is
+// (t * 0x8081) >> 23, exact for every 16-bit t.
+#ifdef __x86_64__
+// With both bytes moved to signed form (v - 128), one multiply-add of the
+// interleaved pair gives wa * a + wb * b - 128 * 255 without saturating.
+__attribute__((target("avx2"))) int BlendBytesAvx2(uint8_t* d, const uint8_t* a, const uint8_t* b, int n,
+                                                    uint16_t wa, uint16_t wb) {
+  const __m256i bias = _mm256_set1_epi8(static_cast<char>(0x80));
+  const __m256i weights = _mm256_set1_epi16(static_cast<short>(wa | (wb << 8)));
+  const __m256i offset = _mm256_set1_epi16(128 * 255);
+  const __m256i magic = _mm256_set1_epi16(static_cast<short>(0x8081));
+  int i = 0;
+  for (; i + 32 <= n; i += 32) {
+    __m256i x = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)), bias);
+    __m256i y = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i)), bias);
+    // unpack and pack work within 128-bit lanes, so the bytes come back in order.
+    __m256i lo = _mm256_add_epi16(_mm256_maddubs_epi16(weights, _mm256_unpacklo_epi8(x, y)), offset);
+    __m256i hi = _mm256_add_epi16(_mm256_maddubs_epi16(weights, _mm256_unpackhi_epi8(x, y)), offset);
+    lo = _mm256_srli_epi16(_mm256_mulhi_epu16(lo, magic), 7);
+    hi = _mm256_srli_epi16(_mm256_mulhi_epu16(hi, magic), 7);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+void BlendBytes(uint8_t* d, const uint8_t* a, const uint8_t* b, int n, uint16_t wa, uint16_t wb) {
+  int i = 0;
+#ifdef __x86_64__
+  if (kHaveAvx2) i = BlendBytesAvx2(d, a, b, n, wa, wb);
+#endif
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i va = _mm_set1_epi16(static_cast<short>(wa));
+  const __m128i vb = _mm_set1_epi16(static_cast<short>(wb));
+  const __m128i magic = _mm_set1_epi16(static_cast<short>(0x8081));
+  auto blend = [&](__m128i x, __m128i y) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, va), _mm_mullo_epi16(y, vb));
+    return _mm_srli_epi16(_mm_mulhi_epu16(t, magic), 7);
+  };
+  for (; i + 16 <= n; i += 16) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    __m128i lo = blend(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+    __m128i hi = blend(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) d[i] = static_cast<uint8_t>(Div255(static_cast<uint32_t>(a[i] * wa + b[i] * wb)));
+}
+
+}  // namespace
+
 int CrossFade(Surface* dst, int x, int y, int width, int height, const Surface* a, int ax, int ay,
               const Surface* b, int bx, int by, uint32_t alpha, int keyed) {
   if (keyed != 0 && keyed != 1) return 1;
-  const uint32_t inverse = 255 - alpha;
+  if (alpha > 255) alpha = 255;  // the weights stay within one byte each
+  const auto wb = static_cast<uint16_t>(alpha);
+  const auto wa = static_cast<uint16_t>(255 - alpha);
   for (int row = 0; row < height; ++row) {
     uint8_t* d = PixelAt(dst, x, y + row);
     const uint8_t* pa = PixelAt(a, ax, ay + row);
     const uint8_t* pb = PixelAt(b, bx, by + row);
+    if (keyed == 0) {
+      BlendBytes(d, pa, pb, width * 3, wa, wb);
+      continue;
+    }
     for (int i = 0; i < width; ++i, d += 3, pa += 3, pb += 3) {
-      if (keyed == 1 && IsColourKey(pb)) continue;
-      d[0] = static_cast<uint8_t>((pa[0] * inverse + pb[0] * alpha) / 255);
-      d[1] = static_cast<uint8_t>((pa[1] * inverse + pb[1] * alpha) / 255);
-      d[2] = static_cast<uint8_t>((pa[2] * inverse + pb[2] * alpha) / 255);
+      if (IsColourKey(pb)) continue;
+      for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(Div255(static_cast<uint16_t>(pa[c] * wa + pb[c] * wb)));
     }
   }
   return 1;

@@ -187,3 +187,39 @@ TEST(CrossFade, BlendsAndHonoursTheKeyOfSourceB) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wide paths (whole rows at a time) must give exactly the per-pixel formulas.
+TEST(SurfaceFormulas, WideRowsMatchThePerPixelRules) {
+  OwnedSurface a(97, 5), b(97, 5), d(97, 5), src(256, 1);
+  uint32_t seed = 12345;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 24; };
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 97; ++x) {
+      uint8_t* pa = PixelAt(a.get(), x, y);
+      uint8_t* pb = PixelAt(b.get(), x, y);
+      for (int c = 0; c < 3; ++c) {
+        pa[c] = static_cast<uint8_t>(next());
+        pb[c] = static_cast<uint8_t>(next());
+      }
+    }
+  for (uint32_t alpha : {0u, 1u, 77u, 128u, 254u, 255u}) {
+    CrossFade(d.get(), 0, 0, 97, 5, a.get(), 0, 0, b.get(), 0, 0, alpha, 0);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 97; ++x)
+        for (int c = 0; c < 3; ++c) {
+          uint32_t want = (PixelAt(a.get(), x, y)[c] * (255 - alpha) + PixelAt(b.get(), x, y)[c] * alpha) / 255;
+          ASSERT_EQ(PixelAt(d.get(), x, y)[c], want) << "alpha " << alpha << " at " << x << "," << y;
+        }
+  }
+  for (int x = 0; x < 256; ++x) DrawShape(src.get(), x, 0, x, 0, static_cast<uint32_t>(x) * 0x010101u, kShapeFill);
+  OwnedSurface dark(256, 1);
+  for (uint32_t level : {1u, 8u, 100u, 254u, 255u}) {
+    BlitDarkened(dark.get(), 0, 0, 256, 1, src.get(), 0, 0, level);
+    for (uint32_t i = 0; i < 256; ++i)
+      ASSERT_EQ(PixelAt(dark.get(), static_cast<int>(i), 0)[1], i > level ? i - level : 0) << level;
+  }
+}
+
+}  // namespace
