@@ -20,6 +20,8 @@ bool DisplayConfigured() {
 
 void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg) return;
+  // Qt's note about a missing or loose runtime folder says nothing to a user.
+  if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths:"))) return;
   std::fprintf(stderr, "harmodan: %s\n", message.toLocal8Bit().constData());
   if (type == QtFatalMsg) {
     std::fputs("harmodan: cannot open the display. Set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running "
