@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/instance_lock.h"
 #include "shell/app.h"
+#include "shell/dialogs.h"
 #include "shell/input.h"
 #include "shell/random.h"
 
@@ -121,6 +122,26 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstEnds) {
   if (child == 0) _exit(AcquireInstanceLock("HARMODAN_TEST_LOCK") ? 0 : 1);
   waitpid(child, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the lock stayed after its holder released it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunFileDialog, ClearsTheBufferAndReturnsTheChoice) {
+  HeadlessBackend& hl = UseHeadlessPlatform();
+  char buffer[260];
+  std::memset(buffer, 'x', sizeof buffer);
+  const char filter[] = "Scenario(*.hmd)\0*.hmd\0";
+  EXPECT_FALSE(RunFileDialog(false, "open", filter, buffer));  // cancelled
+  EXPECT_EQ(buffer[0], '\0');
+  EXPECT_EQ(buffer[259], '\0');
+  hl.fileDialogAnswers.push_back("/data/a.hmd");
+  EXPECT_TRUE(RunFileDialog(true, "save", filter, buffer));
+  EXPECT_STREQ(buffer, "/data/a.hmd");
+  ASSERT_EQ(hl.fileDialogs.size(), 2u);
+  EXPECT_TRUE(hl.fileDialogs[1].saveStyle);
+  EXPECT_EQ(hl.fileDialogs[1].filter, "Scenario(*.hmd)\n*.hmd\n");
 }
 
 }  // namespace
