@@ -27,6 +27,7 @@
 
 #include "gfx/surface.h"
 #include "platform/clock.h"
+#include "platform/qt/web_panel.h"
 #include "platform/text_convert.h"
 #include "resources/embedded.h"
 #include "shell/input.h"
@@ -463,14 +464,39 @@ void QtBackend::ListSelectRow(ControlHandle list, int row) {
   table->scrollToItem(table->item(row, 0));
 }
 
-// The web panels are not available in this backend yet: creation fails, so
-// a screen keeps its "Loading..." label.
-ControlHandle QtBackend::CreateBrowser(uint32_t, int, int, int, int) { return 0; }
-bool QtBackend::BrowserNavigate(ControlHandle, const char*) { return false; }
-bool QtBackend::BrowserRefresh(ControlHandle) { return false; }
-bool QtBackend::BrowserBusy(ControlHandle) { return false; }
-bool QtBackend::BrowserOffline(ControlHandle) { return true; }
-size_t QtBackend::BrowserTitle(ControlHandle, char* buffer, size_t bufferSize) {
-  if (bufferSize > 0) buffer[0] = '\0';
-  return 0;
+// The web panels (web_panel.h): kept with the controls, so that ShowControl
+// shows them and DestroyControl releases them.
+ControlHandle QtBackend::CreateBrowser(uint32_t controlId, int x, int y, int width, int height) {
+  if (window_ == nullptr) return 0;
+  auto* panel = new WebPanel(window_);
+  panel->setProperty("controlId", controlId);
+  panel->setGeometry(x, y, width, height);
+  ControlHandle h = nextHandle_++;
+  controls_[h] = panel;
+  return h;
+}
+
+bool QtBackend::BrowserNavigate(ControlHandle browser, const char* url) {
+  auto* panel = qobject_cast<WebPanel*>(Widget(browser));
+  return panel != nullptr && panel->Navigate(FromSjis(url));
+}
+
+bool QtBackend::BrowserRefresh(ControlHandle browser) {
+  auto* panel = qobject_cast<WebPanel*>(Widget(browser));
+  return panel != nullptr && panel->Refresh();
+}
+
+bool QtBackend::BrowserBusy(ControlHandle browser) {
+  auto* panel = qobject_cast<WebPanel*>(Widget(browser));
+  return panel != nullptr && panel->Busy();
+}
+
+bool QtBackend::BrowserOffline(ControlHandle browser) {
+  auto* panel = qobject_cast<WebPanel*>(Widget(browser));
+  return panel == nullptr || panel->Offline();
+}
+
+size_t QtBackend::BrowserTitle(ControlHandle browser, char* buffer, size_t bufferSize) {
+  auto* panel = qobject_cast<WebPanel*>(Widget(browser));
+  return CopyWhole(panel != nullptr ? ToSjis(panel->Title()) : std::string(), buffer, bufferSize);
 }
