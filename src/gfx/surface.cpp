@@ -309,6 +309,14 @@ int CrossFade(Surface* dst, int x, int y, int width, int height, const Surface* 
   if (alpha > 255) alpha = 255;  // the weights stay within one byte each
   const auto wb = static_cast<uint16_t>(alpha);
   const auto wa = static_cast<uint16_t>(255 - alpha);
+  if (keyed == 0 && height > 0 && x == 0 && ax == 0 && bx == 0 && width * 3 == dst->stride &&
+      dst->stride == a->stride && dst->stride == b->stride) {
+    // Whole unpadded rows: the rows y .. y + height - 1 are one block of memory
+    // that starts at the bottom row.
+    BlendBytes(PixelAt(dst, 0, y + height - 1), PixelAt(a, 0, ay + height - 1), PixelAt(b, 0, by + height - 1),
+               dst->stride * height, wa, wb);
+    return 1;
+  }
   for (int row = 0; row < height; ++row) {
     uint8_t* d = PixelAt(dst, x, y + row);
     const uint8_t* pa = PixelAt(a, ax, ay + row);

@@ -213,6 +213,23 @@ TEST(SurfaceFormulas, WideRowsMatchThePerPixelRules) {
           ASSERT_EQ(PixelAt(d.get(), x, y)[c], want) << "alpha " << alpha << " at " << x << "," << y;
         }
   }
+  // Unpadded rows (width 100: 300 bytes) are blended as one block; a band of
+  // rows 1..3 must leave rows 0 and 4 alone.
+  OwnedSurface wa(100, 5), wb(100, 5), wd(100, 5, 0x123456);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 100; ++x) {
+      DrawShape(wa.get(), x, y, x, y, next() * 0x010203u & 0xFFFFFF, kShapeFill);
+      DrawShape(wb.get(), x, y, x, y, next() * 0x030201u & 0xFFFFFF, kShapeFill);
+    }
+  CrossFade(wd.get(), 0, 1, 100, 3, wa.get(), 0, 1, wb.get(), 0, 1, 99, 0);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 100; ++x)
+      for (int c = 0; c < 3; ++c) {
+        uint32_t want = (y == 0 || y == 4)
+                            ? PixelAt(wd.get(), 0, 0)[c]
+                            : (PixelAt(wa.get(), x, y)[c] * 156 + PixelAt(wb.get(), x, y)[c] * 99) / 255;
+        ASSERT_EQ(PixelAt(wd.get(), x, y)[c], want) << x << "," << y;
+      }
   for (int x = 0; x < 256; ++x) DrawShape(src.get(), x, 0, x, 0, static_cast<uint32_t>(x) * 0x010101u, kShapeFill);
   OwnedSurface dark(256, 1);
   for (uint32_t level : {1u, 8u, 100u, 254u, 255u}) {
