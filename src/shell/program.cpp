@@ -7,6 +7,7 @@
 
 #include "audio/audio.h"
 #include "gfx/font.h"
+#include "gfx/icon_cache.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
 #include "shell/app.h"
@@ -81,6 +82,7 @@ int Shutdown() {
   DestroySurface(&WorkSurfaceA);
   DestroySurface(&WorkSurfaceB);
   DestroySurface(&WorkSurfaceC);
+  DestroyIconCache();
   MciClose();
   MidiClose();
   UiFont = FontSpec{};

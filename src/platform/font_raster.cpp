@@ -1,0 +1,185 @@
+// FreeType rasteriser for the program's text: IPAGothic at exact cells, with a
+// glyph cache keyed by character, cell and weight.
+#include "platform/font_raster.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include <sys/stat.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/text_convert.h"
+
+namespace {
+
+constexpr const char* kKnownFontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+// Cached glyph bytes beyond this make TrimGlyphCache drop the whole cache.
+constexpr size_t kCacheLimitBytes = size_t{48} << 20;
+
+struct CachedGlyph {
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<uint8_t> ink;
+};
+
+struct FontState {
+  bool tried = false;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  std::string path;
+  int sizeWidth = 0, sizeHeight = 0;  // the cell the face is set to
+  std::unordered_map<uint64_t, CachedGlyph> cache;
+  size_t cacheBytes = 0;
+};
+
+FontState& State() {
+  static FontState state;
+  return state;
+}
+
+// The file of the Debian package, else whatever file fontconfig has for
+// IPAGothic (asked through a private configuration, so that the backend's own
+// use of fontconfig is not disturbed).
+std::string FindFontFile() {
+  struct stat st;
+  if (::stat(kKnownFontPath, &st) == 0) return kKnownFontPath;
+  std::string found;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return found;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic"));
+  if (pattern != nullptr) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    if (match != nullptr) {
+      FcChar8* family = nullptr;
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+          FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+          std::strcmp(reinterpret_cast<const char*>(family), "IPAGothic") == 0) {
+        found = reinterpret_cast<const char*>(file);
+      }
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+  }
+  FcConfigDestroy(config);
+  return found;
+}
+
+bool OpenFace() {
+  FontState& st = State();
+  if (st.tried) return st.face != nullptr;
+  st.tried = true;
+  if (FT_Init_FreeType(&st.library) != 0) return false;
+  st.path = FindFontFile();
+  if (st.path.empty() || FT_New_Face(st.library, st.path.c_str(), 0, &st.face) != 0) st.face = nullptr;
+  if (st.face == nullptr) st.path.clear();
+  return st.face != nullptr;
+}
+
+// The Unicode code point of one Shift-JIS character, 0 when it has none.
+uint32_t CodePoint(uint16_t code) {
+  char bytes[2];
+  size_t n = 0;
+  if (code > 0xFF) bytes[n++] = static_cast<char>(code >> 8);
+  bytes[n++] = static_cast<char>(code & 0xFF);
+  std::string utf8 = SjisToUtf8(std::string_view(bytes, n));
+  if (utf8.empty() || utf8 == "?") return 0;
+  auto* u = reinterpret_cast<const unsigned char*>(utf8.data());
+  if (u[0] < 0x80) return u[0];
+  if ((u[0] & 0xE0) == 0xC0 && utf8.size() >= 2) return ((u[0] & 0x1Fu) << 6) | (u[1] & 0x3Fu);
+  if ((u[0] & 0xF0) == 0xE0 && utf8.size() >= 3) return ((u[0] & 0x0Fu) << 12) | ((u[1] & 0x3Fu) << 6) | (u[2] & 0x3Fu);
+  if ((u[0] & 0xF8) == 0xF0 && utf8.size() >= 4) {
+    return ((u[0] & 0x07u) << 18) | ((u[1] & 0x3Fu) << 12) | ((u[2] & 0x3Fu) << 6) | (u[3] & 0x3Fu);
+  }
+  return 0;
+}
+
+void Render(uint16_t code, int cellWidth, int cellHeight, bool bold, CachedGlyph* out) {
+  FontState& st = State();
+  uint32_t cp = CodePoint(code);
+  if (cp == 0 || cp == ' ' || cp == 0x3000) return;
+  FT_UInt index = FT_Get_Char_Index(st.face, cp);
+  if (index == 0) return;
+  if (st.sizeWidth != cellWidth || st.sizeHeight != cellHeight) {
+    // A full-width character is one em wide: an em of 2W x H gives a one-byte
+    // advance of W and a two-byte advance of 2W at every cell.
+    if (FT_Set_Char_Size(st.face, 2 * cellWidth * 64, cellHeight * 64, 72, 72) != 0) return;
+    st.sizeWidth = cellWidth;
+    st.sizeHeight = cellHeight;
+  }
+  if (FT_Load_Glyph(st.face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return;
+  FT_GlyphSlot slot = st.face->glyph;
+  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
+  if (bold) {
+    // Weight 700: the strokes grow by about a fourteenth of the cell height,
+    // at least one pixel; the advance stays that of the cell.
+    FT_Pos strength = std::max<FT_Pos>(64, cellHeight * 64 / 14);
+    FT_Outline_Embolden(&slot->outline, strength);
+    FT_Outline_Translate(&slot->outline, -strength / 4, 0);
+  }
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
+  const FT_Bitmap& bm = slot->bitmap;
+  if (bm.width == 0 || bm.rows == 0 || bm.pixel_mode != FT_PIXEL_MODE_MONO) return;
+  int baseline = static_cast<int>(std::lround(cellHeight * 1802.0 / 2048.0));
+  out->left = slot->bitmap_left;
+  out->top = baseline - slot->bitmap_top;
+  out->width = static_cast<int>(bm.width);
+  out->height = static_cast<int>(bm.rows);
+  out->ink.assign(static_cast<size_t>(out->width) * out->height, 0);
+  for (int r = 0; r < out->height; ++r) {
+    const unsigned char* row = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
+    uint8_t* dst = out->ink.data() + static_cast<size_t>(r) * out->width;
+    for (int c = 0; c < out->width; ++c) {
+      if (row[c >> 3] & (0x80 >> (c & 7))) dst[c] = 255;
+    }
+  }
+}
+
+}  // namespace
+
+void TrimGlyphCache() {
+  FontState& st = State();
+  if (st.cacheBytes > kCacheLimitBytes) {
+    st.cache.clear();
+    st.cacheBytes = 0;
+  }
+}
+
+bool FontAvailable() { return OpenFace(); }
+
+const char* FontFilePath() {
+  OpenFace();
+  return State().path.c_str();
+}
+
+GlyphInk RasteriseGlyph(uint16_t code, int cellWidth, int cellHeight, bool bold) {
+  GlyphInk result;
+  if (cellWidth <= 0 || cellHeight <= 0 || cellWidth > 2048 || cellHeight > 2048 || !OpenFace()) return result;
+  FontState& st = State();
+  uint64_t key = (static_cast<uint64_t>(code) << 32) | (static_cast<uint64_t>(cellWidth) << 20) |
+                 (static_cast<uint64_t>(cellHeight) << 1) | (bold ? 1u : 0u);
+  auto it = st.cache.find(key);
+  if (it == st.cache.end()) {
+    CachedGlyph glyph;
+    Render(code, cellWidth, cellHeight, bold, &glyph);
+    st.cacheBytes += glyph.ink.size() + 64;
+    it = st.cache.emplace(key, std::move(glyph)).first;
+  }
+  const CachedGlyph& g = it->second;
+  result.left = g.left;
+  result.top = g.top;
+  result.width = g.width;
+  result.height = g.height;
+  result.ink = g.ink.empty() ? nullptr : g.ink.data();
+  if (result.ink == nullptr) result.width = result.height = 0;
+  return result;
+}
