@@ -11,16 +11,16 @@ size_t SjisCharLength(const char* s) {
 
 const char* SjisNext(const char* s) { return s + SjisCharLength(s); }
 
+bool SjisEndsWithLoneLead(const char* s, size_t n) {
+  size_t run = 0;
+  while (run < n && IsSjisLeadByte(s[n - 1 - run])) ++run;
+  return (run & 1) != 0;
+}
+
 size_t SjisWholeLength(const char* s, size_t maxBytes) {
-  size_t n = 0;
-  while (n < maxBytes && s[n] != 0) {
-    if (IsSjisLeadByte(s[n])) {
-      if (n + 1 >= maxBytes || s[n + 1] == 0) break;
-      n += 2;
-    } else {
-      n += 1;
-    }
-  }
+  const void* nul = std::memchr(s, 0, maxBytes);
+  size_t n = nul ? static_cast<size_t>(static_cast<const char*>(nul) - s) : maxBytes;
+  if (SjisEndsWithLoneLead(s, n)) --n;
   return n;
 }
 

@@ -13,6 +13,10 @@ constexpr bool IsSjisLeadByte(char c) { return IsSjisLeadByte(static_cast<uint8_
 size_t SjisCharLength(const char* s);
 // The character after the one at s (s itself at the NUL).
 const char* SjisNext(const char* s);
+// True when the n bytes at s, read as characters from the start, end with a
+// lead byte whose trail is missing. Only the run of lead-range bytes before the
+// end decides it: a byte outside that range always ends a character.
+bool SjisEndsWithLoneLead(const char* s, size_t n);
 // Length of the longest prefix of s made of whole characters, ending at the
 // first NUL or after at most maxBytes bytes; a lead byte whose trail is a NUL
 // or lies beyond maxBytes is left out.

@@ -1,0 +1,134 @@
+// Opening, creating and saving scenario files.
+#include "scenario/scenario_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+#include "scenario/file.h"
+#include "scenario/scenario_format.h"
+#include "scenario/tables.h"
+#include "shell/app.h"
+#include "shell/sjis_literal.h"
+
+ScenarioScreenHooks ScenarioScreen = {};
+const char* LastScenarioMessage = nullptr;
+
+namespace {
+
+// Windows filter layout: text, pattern, ended by an empty text.
+constexpr char kScenarioFilter[] = "ハルモダンシナリオファイル(*.hmd)\0*.hmd\0";
+// More than the largest file the format can describe; the rest of a larger file is never read.
+constexpr size_t kMaxScenarioRead = 32u << 20;
+
+bool ChooseScenarioFile(const char* title, char* path, size_t size) {
+  path[0] = 0;
+  if (!Platform().FileDialog(true, title, kScenarioFilter, path, size)) return false;
+  return path[0] != 0;
+}
+
+bool MakeFolder(const std::string& path) {
+  char existing[kFilePathSize];
+  if (ResolvePathCase(path.c_str(), existing, sizeof existing)) return true;  // also "edit/resource" from Windows
+  return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+}  // namespace
+
+bool SplitScenarioPath(const char* path) {
+  ProgramFolder[0] = 0;
+  ScenarioFileName[0] = 0;
+  const char* slash = std::strrchr(path, '/');
+  const char* name = slash ? slash + 1 : path;
+  size_t folderLen = slash ? static_cast<size_t>(name - path) : 0;
+  size_t nameLen = std::strlen(name);
+  // The extension test is case-sensitive: "A.HMD" is stored as "A.HMD.hmd", and
+  // its saves and variable files are named after that.
+  bool hasExtension = nameLen >= 4 && std::memcmp(name + nameLen - 4, ".hmd", 4) == 0;
+  if (folderLen + 1 > sizeof ProgramFolder || (slash == nullptr && sizeof ProgramFolder < 3)) return false;
+  if (nameLen + (hasExtension ? 0 : 4) + 1 > sizeof ScenarioFileName) return false;
+  if (slash) {
+    std::memcpy(ProgramFolder, path, folderLen);
+    ProgramFolder[folderLen] = 0;
+  } else {
+    std::strcpy(ProgramFolder, "./");
+  }
+  std::memcpy(ScenarioFileName, name, nameLen + 1);
+  if (!hasExtension) std::strcat(ScenarioFileName, ".hmd");
+  return true;
+}
+
+bool ScenarioSiblingPath(const char* suffix, char* out, size_t outSize) {
+  size_t nameLen = std::strlen(ScenarioFileName);
+  size_t stem = nameLen >= 4 ? nameLen - 4 : 0;
+  int n = std::snprintf(out, outSize, "%s%.*s%s", ProgramFolder, static_cast<int>(stem), ScenarioFileName, suffix);
+  return n >= 0 && static_cast<size_t>(n) < outSize;
+}
+
+int OpenScenarioPath(const char* path, int allowEncrypted) {
+  LastScenarioMessage = nullptr;
+  File file;
+  if (!FileOpen(&file, path, false)) return 0;
+  if (!SplitScenarioPath(path)) {
+    FileClose(&file);
+    return 0;
+  }
+  uint64_t fileSize = FileSize(&file);
+  size_t size = fileSize < kMaxScenarioRead ? static_cast<size_t>(fileSize) : kMaxScenarioRead;
+  std::unique_ptr<uint8_t[]> data(new uint8_t[size ? size : 1]);
+  size = FileRead(&file, data.get(), 0, size);
+  FileClose(&file);
+
+  const int version = ScenarioVersionOf(data.get(), size);
+  if (ScenarioScreen.showLoading) ScenarioScreen.showLoading(version >= kVersionCompactEvents);
+  ScenarioReadResult result = ReadScenarioBytes(data.get(), size, allowEncrypted != 0, ScenarioScreen.loadingProgress);
+  if (result != kReadOk) {
+    LastScenarioMessage = ScenarioReadMessage(result);
+    Platform().MessageBox("Error", LastScenarioMessage, kMbOk);
+    return 0;
+  }
+  if (ScenarioScreen.reloadSkinAndIcons) ScenarioScreen.reloadSkinAndIcons();
+  return 1;
+}
+
+int OpenScenario(int allowEncrypted) {
+  char path[kFilePathSize];
+  if (!ChooseScenarioFile("読み込むシナリオファイルを選択してください", path, sizeof path)) return 0;
+  return OpenScenarioPath(path, allowEncrypted);
+}
+
+int CreateScenario() {
+  char path[kFilePathSize];
+  if (!ChooseScenarioFile("シナリオファイルを保存する場所を入力してください", path, sizeof path)) return 0;
+  if (std::strchr(path, '/') == nullptr || !SplitScenarioPath(path)) {
+    ProgramFolder[0] = 0;
+    ScenarioFileName[0] = 0;
+    return 0;
+  }
+  std::string edit = std::string(ProgramFolder) + "Edit";
+  MakeFolder(edit);
+  MakeFolder(edit + "/Resource");
+  ResetScenario();
+  if (ScenarioScreen.reloadIcons) ScenarioScreen.reloadIcons();
+  return 1;
+}
+
+int SaveScenarioTo(const char* path) {
+  File file;
+  if (!FileOpen(&file, path, true)) return 0;
+  if (ScenarioScreen.clearScreen) ScenarioScreen.clearScreen();
+  ScenarioBytes bytes = WriteScenarioBytes(ScenarioScreen.savingProgress);
+  FileWrite(&file, bytes.data.get(), -1, bytes.size);
+  return FileClose(&file);
+}
+
+int SaveScenario() {
+  char path[kFilePathSize];
+  if (std::snprintf(path, sizeof path, "%s%s", ProgramFolder, ScenarioFileName) >= static_cast<int>(sizeof path))
+    return 0;
+  return SaveScenarioTo(path);
+}
