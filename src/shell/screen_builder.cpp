@@ -3,10 +3,7 @@
 #include <cstdio>
 
 #include "gfx/surface.h"
-#if __has_include("gfx/text.h")
 #include "gfx/text.h"
-#define HARMODAN_HAVE_TEXT 1
-#endif
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/screen.h"
@@ -118,9 +115,7 @@ void BuildBrowser(const ScreenElement& e, ControlHandle* window, bool* pending) 
 void BuildElement(const ScreenElement& e) {
   switch (e.kind) {
     case kLabel:
-#ifdef HARMODAN_HAVE_TEXT
-      DrawText(&BackSurface, e.text, e.x, e.y, e.colour, 0, e.a, e.b, 0, "");
-#endif
+      DrawText(&BackSurface, e.text, e.x, e.y, e.colour, kTextPlain, e.a, e.b, 0, "");
       break;
     case kEditField:
     case kReadOnlyField:

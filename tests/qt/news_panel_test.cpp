@@ -193,6 +193,11 @@ TEST_F(NewsPanelTest, WithoutAServerThePanelStaysHiddenAndOffline) {
   EXPECT_FALSE(NewsPending);
   EXPECT_FALSE(PanelShown());
   EXPECT_TRUE(Platform().BrowserOffline(NewsBrowserWindow));
+  // The menu's "Loading..." label under the panel is still drawn.
+  int white = 0;
+  for (int y = 390; y < 402; ++y)
+    for (int x = 30; x < 90; ++x) white += ReadPixel(&BackSurface, x, y) == 0xFFFFFF;
+  EXPECT_GT(white, 20);
 }
 
 TEST_F(NewsPanelTest, RedirectsLeadOnlyToWebAddresses) {

@@ -89,6 +89,14 @@ class ScreenBuilderTest : public ::testing::Test {
     return c != nullptr ? c->text : std::string("<none>");
   }
 
+  // Pixels of that colour in the inclusive rectangle.
+  static int CountColour(int x1, int y1, int x2, int y2, uint32_t colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += ReadPixel(&BackSurface, x, y) == colour;
+    return n;
+  }
+
   size_t LiveButtonSlots() {
     size_t n = 0;
     for (ControlHandle h : ButtonControls) n += h != 0;
@@ -202,6 +210,18 @@ TEST_F(ScreenBuilderTest, MainMenuCreatesItsSevenButtonsAndDrawsItsGroupBoxes) {
   EXPECT_EQ(ReadPixel(&BackSurface, 400, 380), 0xFFFFFFu);
   EXPECT_EQ(ReadPixel(&BackSurface, 400, 490), 0xFFFFFFu);
   EXPECT_EQ(hl->presents.size(), 1u);
+
+  // Labels: the 14x28 heading in white inside its cell (7 characters of 28
+  // pixels), the tab headings in black on the tab's fill, the small labels in
+  // white; nothing beyond their cells.
+  EXPECT_GT(CountColour(10, 10, 10 + 7 * 28 - 1, 10 + 27, 0xFFFFFF), 100);
+  EXPECT_EQ(CountColour(10 + 7 * 28, 10, 400, 37, 0xFFFFFF), 0);
+  EXPECT_GT(CountColour(58, 52, 58 + 9 * 16 - 1, 52 + 15, 0x000000), 50);
+  EXPECT_GT(CountColour(21, 51, 57, 68, 0xC0C0E0), 0);
+  EXPECT_EQ(CountColour(21, 51, 57, 68, 0x000000), 0);
+  EXPECT_GT(CountColour(30, 390, 30 + 10 * 6 - 1, 390 + 11, 0xFFFFFF), 20);  // "Loading..."
+  EXPECT_GT(CountColour(250, 559, 250 + 13 * 12 - 1, 559 + 11, 0xFFFFFF), 50);
+  EXPECT_EQ(CountColour(250 + 13 * 12, 559, 789, 571, 0xFFFFFF), 0);
 }
 
 TEST_F(ScreenBuilderTest, NewsPanelIsCreatedHiddenAndLoadsItsAddressOnce) {
