@@ -1,27 +1,26 @@
 // The screens of the scenario operations: the loading picture with its progress
-// bar, and the saving progress box, drawn into BackSurface.
+// bar, the saving progress box, and the skin and icon reloads after an open.
 #include <cstdio>
 
+#include "gfx/icon_cache.h"
+#include "gfx/picture.h"
 #include "gfx/surface.h"
+#include "gfx/text.h"
 #include "scenario/scenario_file.h"
 #include "shell/sjis_literal.h"
-
-// Set by the picture and text code once it exists; null draws nothing there.
-void (*DrawLoadingPictureHook)() = nullptr;                              // resource 105 over the back surface
-void (*DrawProgressTextHook)(int x, int y, const char* text) = nullptr;  // white, size 10
 
 namespace {
 
 bool HaveScreen() { return BackSurface.pixels != nullptr; }
 
 void BlankScreen() {
-  if (HaveScreen()) DrawShape(&BackSurface, 0, 0, BackSurface.width - 1, BackSurface.height - 1, 0x000000, kShapeFill);
+  DrawShape(&BackSurface, 0, 0, BackSurface.width - 1, BackSurface.height - 1, 0x000000, kShapeFill);
 }
 
 void ShowLoading(bool withProgressFrame) {
   if (!HaveScreen()) return;
   BlankScreen();
-  if (DrawLoadingPictureHook) DrawLoadingPictureHook();
+  LoadBitmapResource(&BackSurface, kResourceLoading);
   if (withProgressFrame) {
     DrawShape(&BackSurface, 299, 289, 501, 311, 0xFFFFFF, kShapeFrame);
     DrawShape(&BackSurface, 300, 290, 500, 310, 0x000000, kShapeFill);
@@ -46,8 +45,13 @@ void SavingProgress(int event) {
   char text[32];
   std::snprintf(text, sizeof text, "保存中...%3d％", event * 100 / 200);
   DrawShape(&BackSurface, 0, 0, 139, 19, 0x000000, kShapeFill);
-  if (DrawProgressTextHook) DrawProgressTextHook(0, 0, text);
+  DrawText(&BackSurface, text, 0, 0, 0xFFFFFF, kTextPlain, 10, 20, 0, "");
   PresentRect(0, 0, 139, 19);
+}
+
+void ReloadSkinAndIcons() {
+  LoadSkin();
+  LoadIconCache();
 }
 
 }  // namespace
@@ -57,4 +61,6 @@ void UseScenarioScreen() {
   ScenarioScreen.loadingProgress = LoadingProgress;
   ScenarioScreen.clearScreen = ClearScreen;
   ScenarioScreen.savingProgress = SavingProgress;
+  ScenarioScreen.reloadSkinAndIcons = ReloadSkinAndIcons;
+  ScenarioScreen.reloadIcons = LoadIconCache;
 }

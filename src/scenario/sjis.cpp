@@ -5,7 +5,7 @@
 
 size_t SjisCharLength(const char* s) {
   if (*s == 0) return 0;
-  if (IsSjisLeadByte(*s) && s[1] != 0) return 2;
+  if (IsShiftJisLeadByte(*s) && s[1] != 0) return 2;
   return 1;
 }
 
@@ -13,7 +13,7 @@ const char* SjisNext(const char* s) { return s + SjisCharLength(s); }
 
 bool SjisEndsWithLoneLead(const char* s, size_t n) {
   size_t run = 0;
-  while (run < n && IsSjisLeadByte(s[n - 1 - run])) ++run;
+  while (run < n && IsShiftJisLeadByte(s[n - 1 - run])) ++run;
   return (run & 1) != 0;
 }
 

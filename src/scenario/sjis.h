@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// A lead byte starts a two-byte character: 0x81..0x9F and 0xE0..0xFF.
-constexpr bool IsSjisLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || b >= 0xE0; }
-constexpr bool IsSjisLeadByte(char c) { return IsSjisLeadByte(static_cast<uint8_t>(c)); }
+// A lead byte starts a two-byte character: 0x81..0x9F and 0xE0..0xFF. The file
+// readers and writers step by this rule (the text drawing has its own, gfx/text.h).
+constexpr bool IsShiftJisLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || b >= 0xE0; }
+constexpr bool IsShiftJisLeadByte(char c) { return IsShiftJisLeadByte(static_cast<uint8_t>(c)); }
 
 // Bytes of the character at s (1 or 2; 1 for a lead byte followed by NUL, 0 at the NUL).
 size_t SjisCharLength(const char* s);

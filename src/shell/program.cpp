@@ -10,6 +10,7 @@
 #include "gfx/icon_cache.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
+#include "scenario/scenario_file.h"
 #include "shell/app.h"
 #include "shell/input.h"
 #include "shell/random.h"
@@ -66,6 +67,7 @@ int Initialise() {
   CreateBlackSurface(&WorkSurfaceC, 500, 500, "work C", true);
 
   UiFont = CreateUiFont(7, 14, 0, 0, 0, "");
+  UseScenarioScreen();  // loading and saving progress, skin and icons after an open
 
   SetMode(kModeMainMenu);
   StopAllSound();

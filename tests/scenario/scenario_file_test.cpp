@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "fixture.h"
+#include "gfx/surface.h"
 #include "platform/headless/headless.h"
 #include "scenario/encrypted.h"
 #include "scenario/file.h"
@@ -282,6 +283,57 @@ TEST(FileHelper, ReadsFindOtherLetterCaseAndPositionsWork) {
   FileDiscard(&f);
   EXPECT_EQ(ReadBytes(dir + "w.bin"), expect);
   EXPECT_EQ(Listing(dir), "edit\nw.bin\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScenarioScreen, LoadingBarAndSavingProgressAreDrawnAndPresented) {
+  HeadlessBackend& hb = UseHeadlessPlatform();
+  ASSERT_EQ(CreateSurface(&BackSurface, 800, 600, 24), 1);
+  ScenarioScreenHooks saved = ScenarioScreen;
+  UseScenarioScreen();
+  std::string dir = FreshFolder("screen");
+  SomeScenario();
+  ASSERT_EQ(SaveScenarioTo((dir + "s.hmd").c_str()), 1);
+  // A blank screen, then one box per event.
+  ASSERT_EQ(hb.presents.size(), 201u);
+  EXPECT_EQ(hb.presents[0].x2, 799);
+  for (size_t i = 1; i < hb.presents.size(); ++i) {
+    EXPECT_EQ(hb.presents[i].x1, 0);
+    EXPECT_EQ(hb.presents[i].x2, 139);
+    EXPECT_EQ(hb.presents[i].y2, 19);
+  }
+  bool white = false;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 140; ++x) white |= ReadPixel(&BackSurface, x, y) == 0xFFFFFF;
+  EXPECT_TRUE(white) << "the progress text is drawn in white";
+
+  hb.presents.clear();
+  ASSERT_EQ(OpenScenarioPath((dir + "s.hmd").c_str(), 0), 1);
+  ASSERT_EQ(hb.presents.size(), 201u);
+  EXPECT_EQ(hb.presents[0].x1, 0);
+  EXPECT_EQ(hb.presents[0].y2, 599);
+  EXPECT_EQ(hb.presents[1].x1, 300);
+  EXPECT_EQ(hb.presents[1].y1, 290);
+  EXPECT_EQ(hb.presents[1].x2, 501);
+  EXPECT_EQ(hb.presents[1].y2, 311);
+  EXPECT_EQ(ReadPixel(&BackSurface, 299, 289), 0xFFFFFFu);  // the frame
+  EXPECT_EQ(ReadPixel(&BackSurface, 300, 300), 0x4080FFu);
+  EXPECT_EQ(ReadPixel(&BackSurface, 499, 300), 0x4080FFu);  // bar up to 300 + 199
+  EXPECT_EQ(ReadPixel(&BackSurface, 500, 300), 0x000000u);
+
+  // An old file has no bar: the loading picture alone.
+  std::vector<uint8_t> v5(2000, 0);
+  v5[0] = 5;
+  WriteBytes(dir + "old.hmd", v5);
+  hb.presents.clear();
+  ASSERT_EQ(OpenScenarioPath((dir + "old.hmd").c_str(), 0), 1);
+  EXPECT_EQ(hb.presents.size(), 1u);
+  EXPECT_NE(ReadPixel(&BackSurface, 299, 289), 0xFFFFFFu);
+  ScenarioScreen = saved;
+  DestroySurface(&BackSurface);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST(Operand, ReferencesResolveToTheirStores) {
 
 TEST(Sjis, LeadBytesAndWholeCharacters) {
   for (int b = 0; b < 256; ++b)
-    EXPECT_EQ(IsSjisLeadByte(static_cast<uint8_t>(b)), (b >= 0x81 && b <= 0x9F) || b >= 0xE0) << b;
+    EXPECT_EQ(IsShiftJisLeadByte(static_cast<uint8_t>(b)), (b >= 0x81 && b <= 0x9F) || b >= 0xE0) << b;
   struct {
     std::string text;
     size_t max, whole;
