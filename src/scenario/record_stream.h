@@ -42,6 +42,9 @@ class StreamReader {
  public:
   static constexpr bool kWriting = false;
   StreamReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  // Bytes past the end leave their fields as they were instead of reading as 0
+  // (saved games: the blocks a short file does not reach keep their values).
+  void KeepFieldsPastEnd() { keepPastEnd_ = true; }
 
   size_t Position() const { return pos_; }
   size_t Remaining() const { return pos_ < size_ ? size_ - pos_ : 0; }
@@ -96,13 +99,14 @@ class StreamReader {
     size_t avail = Remaining();
     size_t c = k < avail ? k : avail;
     if (c) std::memcpy(dst, data_ + pos_, c);
-    if (c < k) std::memset(dst + c, 0, k - c);
+    if (c < k && !keepPastEnd_) std::memset(dst + c, 0, k - c);
     pos_ += k;
   }
   const uint8_t* data_;
   size_t size_;
   size_t pos_ = 0;
   size_t limit_ = kNoLimit;
+  bool keepPastEnd_ = false;
 };
 
 // Writes into a buffer whose capacity the caller has made large enough.

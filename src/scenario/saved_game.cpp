@@ -1,0 +1,142 @@
+// Saved games and the persistent variable files.
+#include "scenario/saved_game.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/platform.h"
+#include "scenario/file.h"
+#include "scenario/record_stream.h"
+#include "scenario/sjis.h"
+#include "scenario/tables.h"
+#include "shell/app.h"
+#include "shell/sjis_literal.h"
+
+uint32_t (*SavedGameCurrentEvent)() = nullptr;
+void (*RestoreEventRunnerAfterLoad)(uint32_t currentEvent) = nullptr;
+
+namespace {
+
+// The saved game after its version mark, in file order, both directions.
+template <class S>
+void SavedGameFields(S& s, uint32_t& currentEvent) {
+  GameStateRecord& g = GameState;
+  s.U32(g.playerGreatKing);
+  s.U8(g.showCpuBattles);
+  s.Bytes(g.delegated, sizeof g.delegated);
+  s.U32(g.year);
+  s.U32(g.month);
+  s.U32(g.lastMonthStarted);
+  s.U32(g.cpuLevel);
+  s.Bytes(g.alliance, sizeof g.alliance);
+  s.U32(g.actingCountry);
+  for (Character& c : Characters) CharacterFields(s, c);
+  for (Country& c : Countries) CountryFields(s, c);
+  SettingsFields(s, Settings);
+  s.U32Array(GameVariable, kGameVariableCount);
+  s.Bytes(g.actedThisMonth, sizeof g.actedThisMonth);
+  s.U32(g.resumeState);
+  s.U32(currentEvent);
+}
+
+bool SavePath(char* out, size_t outSize, const char* format, int slot, bool withSlot) {
+  int n = withSlot ? std::snprintf(out, outSize, format, ProgramFolder, slot, ScenarioFileName)
+                   : std::snprintf(out, outSize, format, ProgramFolder, ScenarioFileName);
+  return n >= 0 && static_cast<size_t>(n) < outSize;
+}
+
+void WriteVariableFile(const char* path, const uint32_t* values) {
+  uint8_t bytes[kVariableFileSize];
+  StreamWriter s(bytes);
+  uint8_t mark = kVariableFileVersion;
+  s.U8(mark);
+  s.U32Array(values, 100);
+  WriteWholeFile(path, bytes, sizeof bytes);  // a file that cannot be written is skipped
+}
+
+void ReadVariableFile(const char* path, uint32_t* values) {
+  File f;
+  if (!FileOpen(&f, path, false)) return;
+  uint8_t bytes[kVariableFileSize] = {};
+  size_t n = FileRead(&f, bytes, 0, sizeof bytes);
+  FileClose(&f);
+  if (n == 0 || bytes[0] != kVariableFileVersion) return;
+  StreamReader s(bytes + 1, n - 1);
+  s.U32Array(values, 100);  // values a short file lacks stay 0
+}
+
+}  // namespace
+
+bool SavedGamePath(int slot, char* out, size_t outSize) {
+  if (slot < 0 || slot >= kSaveSlotCount) return false;
+  return SavePath(out, outSize, "%s/Save/%d%s", slot, true);
+}
+
+bool ScenarioVariablePath(char* out, size_t outSize) { return SavePath(out, outSize, "%s/Save/l%s", 0, false); }
+
+bool ResourceVariablePath(char* out, size_t outSize) {
+  int n = std::snprintf(out, outSize, "%s/Save/val", ProgramFolder);
+  return n >= 0 && static_cast<size_t>(n) < outSize;
+}
+
+void WriteSavedGameBytes(uint8_t out[kSavedGameSize], uint32_t currentEvent) {
+  StreamWriter s(out);
+  uint8_t mark = kSavedGameVersion;
+  s.U8(mark);
+  SavedGameFields(s, currentEvent);
+}
+
+int ReadSavedGameBytes(const uint8_t* data, size_t size, uint32_t* currentEvent) {
+  if (size == 0 || data[0] != kSavedGameVersion) return 0;
+  StreamReader s(data + 1, size - 1);
+  s.KeepFieldsPastEnd();
+  SavedGameFields(s, *currentEvent);
+  return 1;
+}
+
+int SaveGame(int slot) {
+  char path[kFilePathSize];
+  if (!SavedGamePath(slot, path, sizeof path)) return 0;
+  std::unique_ptr<uint8_t[]> bytes(new uint8_t[kSavedGameSize]);
+  WriteSavedGameBytes(bytes.get(), SavedGameCurrentEvent ? SavedGameCurrentEvent() : 0);
+  return WriteWholeFile(path, bytes.get(), kSavedGameSize) ? 1 : 0;
+}
+
+int LoadGame(int slot) {
+  char path[kFilePathSize];
+  if (!SavedGamePath(slot, path, sizeof path)) return 0;
+  File f;
+  if (!FileOpen(&f, path, false)) return 0;
+  std::unique_ptr<uint8_t[]> bytes(new uint8_t[kSavedGameSize]);
+  size_t n = FileRead(&f, bytes.get(), 0, kSavedGameSize);
+  FileClose(&f);
+  if (n == 0 || bytes[0] != kSavedGameVersion) return 0;
+
+  uint32_t currentEvent = 0;
+  ReadSavedGameBytes(bytes.get(), n, &currentEvent);
+  // The runner starts over at the saved event; a load never resumes a line.
+  if (RestoreEventRunnerAfterLoad) RestoreEventRunnerAfterLoad(currentEvent);
+
+  char title[kNameSize];
+  SjisCopy(title, sizeof title, Settings.title);  // the field as stored may lack its NUL
+  char caption[200];
+  std::snprintf(caption, sizeof caption, "%s [%d年 %d月]", title[0] ? title : "ハルモダン工房 Version.1.05",
+                static_cast<int>(GameState.year), static_cast<int>(GameState.month));
+  Platform().SetWindowTitle(caption);
+  return 1;
+}
+
+void SavePersistentVariables() {
+  char path[kFilePathSize];
+  if (ResourceVariablePath(path, sizeof path)) WriteVariableFile(path, ResourceVariable);
+  if (ScenarioVariablePath(path, sizeof path)) WriteVariableFile(path, ScenarioVariable);
+}
+
+void LoadPersistentVariables() {
+  std::memset(ScenarioVariable, 0, sizeof ScenarioVariable);
+  std::memset(ResourceVariable, 0, sizeof ResourceVariable);
+  char path[kFilePathSize];
+  if (ResourceVariablePath(path, sizeof path)) ReadVariableFile(path, ResourceVariable);
+  if (ScenarioVariablePath(path, sizeof path)) ReadVariableFile(path, ScenarioVariable);
+}

@@ -1,0 +1,47 @@
+// Saved games (five slots per scenario file) and the two persistent variable files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr uint8_t kSavedGameVersion = 6;
+constexpr size_t kSavedGameSize = 1094726;
+constexpr uint8_t kVariableFileVersion = 6;
+constexpr size_t kVariableFileSize = 401;
+constexpr int kSaveSlotCount = 5;
+
+// The event runner's part of a saved game, set by the event interpreter; while
+// null a save stores 0 and a load leaves the runner alone.
+// currentEvent of the runner, stored with a save.
+extern uint32_t (*SavedGameCurrentEvent)();
+// After a load: the runner's currentEvent, currentLine and waitCode reset to 0,
+// the country flashing switched off, and currentEvent then set to the stored
+// value (as the file holds it: 200 or more means none left).
+extern void (*RestoreEventRunnerAfterLoad)(uint32_t currentEvent);
+
+// "%s/Save/%d%s" from ProgramFolder, the slot and ScenarioFileName; false when
+// the slot is outside 0..4 or the path does not fit.
+bool SavedGamePath(int slot, char* out, size_t outSize);
+bool ScenarioVariablePath(char* out, size_t outSize);  // "%s/Save/l%s"
+bool ResourceVariablePath(char* out, size_t outSize);  // "%s/Save/val"
+
+// Writes GameState, characters, countries, settings, the GameVariables and the
+// runner's currentEvent to the slot (replacing an earlier save only when the
+// whole file was written). 1 when written, 0 when not.
+int SaveGame(int slot);
+// Reads the slot over the scenario that is open. 0 when the file is missing or
+// its mark is not 6 (nothing changed); 1 after the load, with the window title
+// set to "%s [%d年 %d月]".
+int LoadGame(int slot);
+
+// Writes "val" (ResourceVariables) and then "l" + ScenarioFileName
+// (ScenarioVariables); a file that cannot be written is skipped.
+void SavePersistentVariables();
+// Clears both stores, then reads each file that exists and carries the mark 6.
+void LoadPersistentVariables();
+
+// The saved game's bytes of the current state, and reading them back: the
+// part of SaveGame and LoadGame after the path. ReadSavedGameBytes gives 0 for
+// a mark other than 6; blocks past the end of data keep their values.
+void WriteSavedGameBytes(uint8_t out[kSavedGameSize], uint32_t currentEvent);
+int ReadSavedGameBytes(const uint8_t* data, size_t size, uint32_t* currentEvent);
