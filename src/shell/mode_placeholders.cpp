@@ -4,17 +4,6 @@
 #include "platform/platform.h"
 #include "shell/app.h"
 
-// The main menu shows a black screen until its screens exist.
-int MainMenuStep() {
-  if (SubState == 0) {
-    Platform().SetWindowTitle("ハルモダン工房 Version.1.05");
-    DrawShape(&BackSurface, 0, 0, 799, 599, 0x000000, kShapeFill);
-    PresentAll();
-    SubState = 1;
-  }
-  return 1;
-}
-
 // Game start, game play and the editor return to the main menu at once.
 int GameStartStep() {
   SetMode(kModeMainMenu);

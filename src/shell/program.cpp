@@ -14,6 +14,7 @@
 #include "shell/app.h"
 #include "shell/input.h"
 #include "shell/random.h"
+#include "shell/screen.h"
 #include "shell/sjis_literal.h"
 
 char ProgramFolder[260];
@@ -73,6 +74,7 @@ int Initialise() {
   StopAllSound();
 
   TitleShown = false;
+  ResetControlRegistry();
   ResetInput();
   return 1;
 }

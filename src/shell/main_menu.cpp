@@ -1,0 +1,148 @@
+// Mode 0, the main menu: the title sequence once per run, then the menu over
+// the hidden news panel and the actions of its seven buttons.
+#include "shell/main_menu.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "gfx/picture.h"
+#include "gfx/surface.h"
+#include "platform/platform.h"
+#include "scenario/file.h"
+#include "scenario/scenario_file.h"
+#include "shell/app.h"
+#include "shell/input.h"
+#include "shell/main_menu_screens.h"
+#include "shell/screen.h"
+#include "shell/screen_directory.h"
+#include "shell/sjis_literal.h"
+#include "shell/title_fade.h"
+#include "shell/web_address.h"
+
+namespace {
+
+constexpr const char* kMenuWindowTitle = "ハルモダン工房 Version.1.05";
+constexpr int kTitlePicture = 104;
+
+void EnterMenu() {
+  Platform().SetWindowTitle(kMenuWindowTitle);
+  StopAllSound();
+  // Clears the screen and creates, or refreshes, the hidden news panel.
+  BuildScreen(kScreenNewsBrowser, 0, kBuildReplace);
+  if (TitleShown) {
+    SubState = kMenuStateBuild;
+    return;
+  }
+  TitleShown = true;
+  LoadBitmapResource(&SkinSurface, kTitlePicture);
+  StartTitleFade();
+}
+
+// A cancelled or failed choice of scenario: the menu alone, without the news
+// panel, which stays hidden until the menu is entered again (a page that
+// finishes loading meanwhile is not shown either).
+void RebuildMenuAlone() {
+  BuildScreen(kScreenMainMenu, 0, kBuildReplace);
+  NewsPending = false;
+  PressedButton = kNone;
+}
+
+// "<ProgramFolder>Save", where saved games and the persistent variables go.
+// A folder that is already there is fine, also as "save" or "SAVE" from a
+// scenario made on Windows: the save files are found in it whatever its case.
+void MakeSaveFolder() {
+  char path[sizeof ProgramFolder + 8];
+  std::snprintf(path, sizeof path, "%sSave", ProgramFolder);
+  char existing[kFilePathSize];
+  if (ResolvePathCase(path, existing, sizeof existing)) return;
+  if (mkdir(path, 0777) != 0 && errno != EEXIST) std::fprintf(stderr, "harmodan: cannot create the folder %s\n", path);
+}
+
+// The manual that was installed with the program, whatever the current folder.
+void OpenManual() {
+  char exe[4096];
+  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return;
+  exe[n] = '\0';
+  char manual[4096 + 32];
+  FindManual(exe, manual, sizeof manual);
+  if (manual[0] != '\0') Platform().ShellOpen(manual);
+}
+
+void OpenWebPage(const char* path) {
+  char address[512];
+  if (FormWebAddress(path, address, sizeof address)) Platform().ShellOpen(address);
+}
+
+int ActOnButton() {
+  switch (PressedButton) {
+    case kMenuStartGame:
+      if (!OpenScenario(1)) {
+        RebuildMenuAlone();
+        return 1;
+      }
+      MakeSaveFolder();
+      // The scenario and resource variables are read here (LoadPersistentVariables)
+      // once the variable files can be read.
+      SetMode(kModeGameStart);
+      return 1;
+    case kMenuNewScenario:
+      if (!CreateScenario()) {
+        PressedButton = kNone;
+        return 1;
+      }
+      SetMode(kModeEditor);
+      return 1;
+    case kMenuEditScenario:
+      if (!OpenScenario(0)) {
+        RebuildMenuAlone();
+        return 1;
+      }
+      SetMode(kModeEditor);
+      return 1;
+    case kMenuManual:
+      OpenManual();
+      PressedButton = kNone;
+      return 1;
+    case kMenuHomePage:
+      OpenWebPage(kHomePagePath);
+      PressedButton = kNone;
+      return 1;
+    case kMenuPlaza:
+      OpenWebPage(kPlazaPagePath);
+      PressedButton = kNone;
+      return 1;
+    case kMenuExit:
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+}  // namespace
+
+int MainMenuStep() {
+  switch (SubState) {
+    case kMenuStateEnter:
+      EnterMenu();
+      return 1;
+    case kMenuStateFadeIn:
+    case kMenuStateHold:
+    case kMenuStateFadeOut:
+      StepTitleFade();
+      return 1;
+    case kMenuStateBuild:
+      // The menu goes on top of the screen that holds the hidden news panel.
+      BuildScreen(kScreenMainMenu, 0, kBuildOnTop);
+      SubState = kMenuStateMenu;
+      return 1;
+    case kMenuStateMenu:
+      PollNewsPanel();
+      return ActOnButton();
+    default:
+      return 1;
+  }
+}
