@@ -23,7 +23,11 @@ extern uint32_t HoveredControl;   // full id (with range bits) of the control un
 extern uint32_t TabControl;       // full id of the control in which Tab was typed; 0xFFFF = none
 
 constexpr uint32_t kNoClick = 0xFFFFFFFFu;
+// Also defined by scenario/tables.h and shell/input.h: whichever comes first defines it.
+#ifndef HARMODAN_NONE_DEFINED
+#define HARMODAN_NONE_DEFINED
 constexpr uint32_t kNone = 0xFFFF;
+#endif
 
 // Control-id ranges: the low 12 bits are the element id of the screen table.
 constexpr uint32_t kListViewId = 0x1000;
