@@ -7,23 +7,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/icon_cache.h"
+#include "gfx/picture.h"
 #include "gfx/screen_regions.h"
 #include "gfx/surface.h"
-#include "gfx/text_draw.h"
+#include "gfx/text.h"
 #include "platform/platform.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
 #include "shell/input.h"
 
-#if __has_include("gfx/icon_cache.h")
-#include "gfx/icon_cache.h"
-#include "gfx/picture.h"
-#define HARMODAN_HAVE_PICTURES 1
-#endif
-
-int32_t hoveredCountry = -1;
-int32_t selectedCountry = -1;
-int32_t shownCountry = -1;
+uint32_t hoveredCountry = kNoCountry;
+uint32_t shownCountry = kNoCountry;
 
 namespace {
 
@@ -40,7 +35,6 @@ bool IsPlacedIndex(uint32_t country) { return country < kCountryCount && IsPlace
 const Surface* IconImage(int country, int* width, int* height) {
   *width = kDefaultIconSize;
   *height = kDefaultIconSize;
-#ifdef HARMODAN_HAVE_PICTURES
   uint32_t icon = Countries[country].iconId;
   if (icon < static_cast<uint32_t>(kIconSlots) && IconCache[icon].width > 0 && IconCache[icon].height > 0 &&
       IconCache[icon].surface.pixels != nullptr) {
@@ -48,7 +42,6 @@ const Surface* IconImage(int country, int* width, int* height) {
     *height = std::min<int>(IconCache[icon].height, IconCache[icon].surface.height);
     return &IconCache[icon].surface;
   }
-#endif
   return nullptr;
 }
 
@@ -56,14 +49,16 @@ bool IsPureGreen(const uint8_t* bgr) { return bgr[0] == 0 && bgr[1] == 255 && bg
 
 uint32_t OwnerColour(uint32_t owner) { return owner < kCharacterCount ? Characters[owner].colour & 0xFFFFFF : kWhite; }
 
-bool Allied(uint32_t a, uint32_t b) { return a < kCharacterCount && b < kCharacterCount && GameState.alliance[a][b] == 1; }
+bool Allied(uint32_t a, uint32_t b) {
+  return a < kCharacterCount && b < kCharacterCount && GameState.alliance[a][b] == 1;
+}
 
 // Yellow marks the allies of the player, or in a spectator game the allies of
 // the shown country's great king; only during play.
 uint32_t OutlineColour(uint32_t owner) {
   if (Mode != kModeGamePlay) return kBlack;
   if (GameState.playerGreatKing != kSpectator) return Allied(GameState.playerGreatKing, owner) ? kYellow : kBlack;
-  if (shownCountry < 0 || shownCountry >= kCountryCount) return kBlack;
+  if (shownCountry >= kCountryCount) return kBlack;
   return Allied(Countries[shownCountry].greatKing, owner) ? kYellow : kBlack;
 }
 
@@ -128,7 +123,7 @@ int LabelTextSize() { return static_cast<int>(std::clamp<uint32_t>(Settings.mapT
 
 void DrawLabel(Surface* dst, const char* text, int left, int top) {
   int size = LabelTextSize();
-  DrawTextAt(dst, text, left, top, kWhite, kLabelStyle, size, 2 * size);
+  DrawText(dst, text, left, top, kWhite, kLabelStyle, size, 2 * size, 0, "");
 }
 
 struct Point {
@@ -238,12 +233,10 @@ int RebuildMap() {
   // Black first, so that a map picture smaller than the map leaves no part of
   // the previous scenario's map behind.
   DrawShape(&MapSurface, 0, 0, kMapSize - 1, kMapSize - 1, kBlack, kShapeFill);
-#ifdef HARMODAN_HAVE_PICTURES
   char path[600];
   std::snprintf(path, sizeof path, "%sEdit/Resource/Map.sp", ProgramFolder);
   if (!LoadSpritePack(&MapSurface, path, nullptr))
     DrawShape(&MapSurface, 0, 0, kMapSize - 1, kMapSize - 1, kBlack, kShapeFill);
-#endif
   if (Settings.routeDisplay != 0) DrawRoutes();
   for (int i = 0; i < kCountryCount; ++i) {
     if (!IsPlaced(Countries[i])) continue;
@@ -327,19 +320,19 @@ uint32_t HitTestMap(bool resetFirst, int clickMode) {
   if (resetFirst) {
     ClearClick();
     ClearMousePos();
-    hoveredCountry = -1;
-    selectedCountry = -1;
+    hoveredCountry = kNoCountry;
+    selectedCountry = kNoCountry;
   }
   auto inside = [](const IntPoint& p) { return p.x > 4 && p.x < 505 && p.y > 4 && p.y < 505; };
   auto countryAt = [](const IntPoint& p) {
     for (int i = 0; i < kCountryCount; ++i)
-      if (CountryIconHit(i, p.x - kMapScreenX, p.y - kMapScreenY)) return i;
-    return -1;
+      if (CountryIconHit(i, p.x - kMapScreenX, p.y - kMapScreenY)) return static_cast<uint32_t>(i);
+    return kNoCountry;
   };
 
   uint32_t result = 0;
   if (inside(MousePos)) {
-    int hit = countryAt(MousePos);
+    uint32_t hit = countryAt(MousePos);
     if (hit != hoveredCountry) {
       hoveredCountry = hit;
       result |= kHoverChanged;
@@ -347,8 +340,8 @@ uint32_t HitTestMap(bool resetFirst, int clickMode) {
   }
   if (clickMode != 1) {
     if (ClickTick != kNoClick && inside(ClickPos)) {
-      int hit = countryAt(ClickPos);
-      if (hit >= 0 && hit != selectedCountry) {
+      uint32_t hit = countryAt(ClickPos);
+      if (hit != kNoCountry && hit != selectedCountry) {
         selectedCountry = hit;
         result |= kNewSelection;
       }

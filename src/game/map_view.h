@@ -5,13 +5,16 @@
 
 #include <cstdint>
 
-// Map-input results (country index, -1 = none); also the target of the
-// two-country commands.
-extern int32_t hoveredCountry;
-extern int32_t selectedCountry;
-// The country shown in the spectator's panel (-1 = none). The turn loop sets
-// it; the map reads it for the ally outlines of a spectator game.
-extern int32_t shownCountry;
+#include "game/game_globals.h"  // selectedCountry
+
+constexpr uint32_t kNoCountry = 0xFFFFFFFFu;  // -1: no country
+
+// The map-input results: the country under the mouse (hoveredCountry) and the
+// country last clicked (selectedCountry, game_globals.h); kNoCountry = none.
+extern uint32_t hoveredCountry;
+// The country shown in the spectator's panel (kNoCountry = none). The turn
+// loop sets it; the map reads it for the ally outlines of a spectator game.
+extern uint32_t shownCountry;
 
 // Colour kinds of DrawCountryIcon.
 enum IconColour : int {
@@ -51,7 +54,7 @@ int DrawCountryIcon(int country, int colourKind, int target);
 
 // Finds the country under the mouse and under the pending click.
 // resetFirst: clear the pending click, forget the mouse position and set
-// hoveredCountry and selectedCountry to -1 before testing.
+// hoveredCountry and selectedCountry to kNoCountry before testing.
 // clickMode 0: test the pending click, then clear it; 1: hover only, the click
 // is left alone; 2: test the click but leave it pending.
 // Returns kHoverChanged | kNewSelection as they happened.

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "gfx/surface.h"
-#include "gfx/text_draw.h"
+#include "gfx/text.h"
 #include "platform/platform.h"
 #include "shell/input.h"
 
@@ -70,7 +70,7 @@ void DrawKnob(const ChoiceEntry& e, int rowY) {
 void DrawSliderValue(const ChoiceEntry& e, int rowY) {
   char text[16];
   std::snprintf(text, sizeof text, "%8d", static_cast<int>(e.value));
-  DrawTextAt(&BackSurface, text, 709, rowY + 11, kWhite, kLabelStyle, 10, 28);
+  DrawText(&BackSurface, text, 709, rowY + 11, kWhite, kLabelStyle, 10, 28, 0, "");
 }
 
 // The moving parts of a slider: its middle, the arrow under the mouse, the knob
@@ -93,7 +93,7 @@ void DrawWholeSlider(ChoiceEntry& e, int row) {
   Blit(&BackSurface, kChoiceAreaX1, rowY, 2 * kCellWidth, kCellHeight, &SkinSurface, kSkinSliderX, kSkinPartsY,
        kBlitCopy);
   DrawKnob(e, rowY);
-  DrawTextAt(&BackSurface, e.label, 520, rowY + 11, kWhite, kLabelStyle, 10, 28);
+  DrawText(&BackSurface, e.label, 520, rowY + 11, kWhite, kLabelStyle, 10, 28, 0, "");
   DrawSliderValue(e, rowY);
   e.hoverPart = kSliderTrack;
   e.changed = 0;
@@ -105,8 +105,8 @@ void DrawButton(int cell, bool selected) {
        kSkinPartsY, kBlitCopy);
   const char* label = ChoicePanel[cell].label;
   int bytes = static_cast<int>(strnlen(label, sizeof ChoicePanel[cell].label));
-  DrawTextAt(&BackSurface, label, left + 70 - (bytes * 14) / 2, top + 11, selected ? kRed : kWhite, kLabelStyle, 14,
-             28);
+  DrawText(&BackSurface, label, left + 70 - (bytes * 14) / 2, top + 11, selected ? kRed : kWhite, kLabelStyle, 14, 28,
+           0, "");
 }
 
 // A press on a slider's arrow button: the value moves by one step, at once,
@@ -170,8 +170,8 @@ int ClearChoicePanel(int present) {
   ChoiceResult = kNoChoice;
   HighlightedChoice = kNoChoice;
   std::memset(ChoicePanel, 0, sizeof ChoicePanel);
-  Blit(&BackSurface, kChoiceAreaX1, kChoiceAreaY1, kChoiceAreaX2 - kChoiceAreaX1 + 1,
-       kChoiceAreaY2 - kChoiceAreaY1 + 1, &SkinSurface, kChoiceAreaX1, kChoiceAreaY1, kBlitCopy);
+  Blit(&BackSurface, kChoiceAreaX1, kChoiceAreaY1, kChoiceAreaX2 - kChoiceAreaX1 + 1, kChoiceAreaY2 - kChoiceAreaY1 + 1,
+       &SkinSurface, kChoiceAreaX1, kChoiceAreaY1, kBlitCopy);
   if (present) PresentChoiceArea();
   return 1;
 }

@@ -7,7 +7,7 @@
 
 #include "gfx/screen_regions.h"
 #include "gfx/surface.h"
-#include "gfx/text_draw.h"
+#include "gfx/text.h"
 #include "scenario/tables.h"
 
 namespace {
@@ -117,7 +117,7 @@ int EmitName(Pen& pen, const char* s) {
 }
 
 void DrawGlyph(const MessageGlyph& g, void*) {
-  DrawTextAt(&BackSurface, g.bytes, kMessageAreaX1 + g.x, kMessageAreaY1 + g.y, 0xFFFFFF, 0x1000002, 14, 28);
+  DrawText(&BackSurface, g.bytes, kMessageAreaX1 + g.x, kMessageAreaY1 + g.y, 0xFFFFFF, 0x1000002, 14, 28, 0, "");
 }
 
 }  // namespace
