@@ -12,6 +12,7 @@
 #include "gfx/surface.h"
 #include "platform/platform.h"
 #include "scenario/file.h"
+#include "scenario/saved_game.h"
 #include "scenario/scenario_file.h"
 #include "shell/app.h"
 #include "shell/input.h"
@@ -85,8 +86,7 @@ int ActOnButton() {
         return 1;
       }
       MakeSaveFolder();
-      // The scenario and resource variables are read here (LoadPersistentVariables)
-      // once the variable files can be read.
+      LoadPersistentVariables();
       SetMode(kModeGameStart);
       return 1;
     case kMenuNewScenario:
