@@ -268,3 +268,51 @@ TEST(IconCache, FillsSlotsFromTheResourceFolderInAnyLetterCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BuiltInPictures, ResourcesLoadAtTheSurfaceSizeWithoutScaling) {
+  OwnedSurface skin(800, 650, 0x0A0B0C);
+  ASSERT_EQ(LoadBitmapResource(skin.get(), kResourceDefaultSkin), 1);
+  EXPECT_NE(ReadPixel(skin.get(), 0, 649), 0x0A0B0Cu);  // the skin fills all 650 rows
+  // An 800 x 600 picture into the 800 x 650 skin surface leaves the lower 50 rows.
+  OwnedSurface scratch(800, 650, 0x0A0B0C);
+  for (int id : {kResourceTitle, kResourceLoading}) {
+    ASSERT_EQ(LoadBitmapResource(scratch.get(), id), 1);
+    EXPECT_NE(ReadPixel(scratch.get(), 400, 599), 0x0A0B0Cu);
+    EXPECT_EQ(ReadPixel(scratch.get(), 400, 600), 0x0A0B0Cu);
+  }
+  // A smaller surface takes the top-left part.
+  OwnedSurface small(20, 10);
+  ASSERT_EQ(LoadBitmapResource(small.get(), kResourceDefaultSkin), 1);
+  EXPECT_EQ(ReadPixel(small.get(), 19, 9), ReadPixel(skin.get(), 19, 9));
+  EXPECT_EQ(LoadBitmapResource(small.get(), 103), 0);  // the icon is no bitmap resource
+  EXPECT_EQ(LoadBitmapResource(small.get(), 0), 0);
+}
+
+TEST(BuiltInPictures, SkinComesFromTheScenarioOrFallsBackToTheDefault) {
+  TempDir dir("skin");
+  ASSERT_EQ(std::system(("mkdir -p '" + (dir / "EDIT/Resource") + "'").c_str()), 0);
+  char saved[sizeof ProgramFolder];
+  std::memcpy(saved, ProgramFolder, sizeof saved);
+  std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s/", dir.path.c_str());
+  ASSERT_EQ(CreateSurface(&SkinSurface, 800, 650, 24), 1);
+  OwnedSurface builtIn(800, 650);
+  ASSERT_EQ(LoadBitmapResource(builtIn.get(), kResourceDefaultSkin), 1);
+
+  EXPECT_EQ(LoadSkin(), 1);  // no Skin.sp
+  EXPECT_TRUE(SameTopLeft(&SkinSurface, builtIn.get(), 800, 650));
+
+  WriteFile(dir / "EDIT/Resource/skin.SP", RawPack(800, 650));
+  EXPECT_EQ(LoadSkin(), 1);
+  EXPECT_EQ(ReadPixel(&SkinSurface, 799, 649), gfxtest::PatternColour(799, 649));
+
+  WriteFile(dir / "EDIT/Resource/skin.SP", {'S', 'P', 0, 0});  // damaged: the default again
+  EXPECT_EQ(LoadSkin(), 1);
+  EXPECT_TRUE(SameTopLeft(&SkinSurface, builtIn.get(), 800, 650));
+
+  DestroySurface(&SkinSurface);
+  std::memcpy(ProgramFolder, saved, sizeof saved);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "gfx/picture.h"
@@ -73,6 +74,71 @@ TEST(Screenshots, TextSheet) {
   }
   WritePng(&s, "text_sheet");
   DestroySurface(&s);
+}
+
+// The skin as the game screen uses it: the frame, a map, the information
+// panel, buttons (one selected), a slider with its selected plus button, and
+// three lines of message text, all placed as the game places them.
+TEST(Screenshots, BuiltInPicturesAndTheSkinInUse) {
+  if (!HaveConvert()) GTEST_SKIP() << "ImageMagick convert is missing";
+  Surface skin, full, screen;
+  ASSERT_EQ(CreateSurface(&skin, 800, 650, 24), 1);
+  ASSERT_EQ(CreateSurface(&full, 800, 600, 24), 1);
+  ASSERT_EQ(CreateSurface(&screen, 800, 600, 24), 1);
+  ASSERT_EQ(LoadBitmapResource(&skin, kResourceDefaultSkin), 1);
+  WritePng(&skin, "skin");
+  ASSERT_EQ(LoadBitmapResource(&full, kResourceTitle), 1);
+  WritePng(&full, "title");
+  ASSERT_EQ(LoadBitmapResource(&full, kResourceLoading), 1);
+  // The loading screen with the progress frame of a version 18+ scenario, half way.
+  DrawShape(&full, 299, 289, 501, 311, 0xFFFFFF, kShapeFrame);
+  DrawShape(&full, 300, 290, 500, 310, 0x000000, kShapeFill);
+  DrawShape(&full, 300, 290, 400, 310, 0x4080FF, kShapeFill);
+  WritePng(&full, "loading");
+
+  Blit(&screen, 0, 0, 800, 600, &skin, 0, 0, kBlitCopy);
+  // A stand-in map: sea, land and a few country squares with labels.
+  DrawShape(&screen, 5, 5, 505, 505, 0x2B5F8A, kShapeFill);
+  DrawShape(&screen, 60, 50, 450, 460, 0x6F8F4A, kShapeFill);
+  DrawShape(&screen, 120, 120, 380, 380, 0x8FA35A, kShapeFill);
+  const int countries[][2] = {{150, 150}, {300, 140}, {220, 260}, {360, 330}, {140, 380}};
+  const char* names[] = {"尾張", "美濃", "近江", "山城", "伊勢"};
+  for (int i = 0; i < 5; ++i) {
+    int x = countries[i][0], y = countries[i][1];
+    DrawShape(&screen, x, y, x + 9, y + 9, 0x000000, kShapeFrame);
+    DrawShape(&screen, x + 1, y + 1, x + 8, y + 8, i == 0 ? 0xE04030 : 0xF0F0F0, kShapeFill);
+    DrawText(&screen, names[i], x - 6, y - 20, 0xFFFFFF, kTextOutline1, 8, 16, 0, "");
+  }
+  // The information panel: a country's figures in 10 x 20 cells.
+  DrawText(&screen, "尾張国", 525, 15, 0xFFFFFF, kTextOutline1Shadow2, 14, 28, 0, "");
+  const char* rows[] = {"大名  織田信長", "城主  織田信長", "金    1200", "兵糧  3400",
+                        "兵数  2500",     "訓練  80",       "民忠  75"};
+  for (int i = 0; i < 7; ++i) DrawText(&screen, rows[i], 530, 60 + 24 * i, 0xFFFFFF, kTextPlain, 10, 20, 0, "");
+  DrawText(&screen, "当地は 3ヶ月侵攻不能", 525, 240, 0xFF0000, kTextPlain, 10, 20, 0, "");
+  // The choice panel: five buttons, the third selected, and a slider in row 3.
+  const char* labels[] = {"内政", "軍事", "外交", "情報", "待機"};
+  for (int i = 0; i < 5; ++i) {
+    int cx = 515 + 140 * (i % 2), cy = 305 + 50 * (i / 2);
+    bool selected = i == 2;
+    Blit(&screen, cx, cy, 140, 50, &skin, selected ? 140 : 0, 600, kBlitCopy);
+    int bytes = static_cast<int>(std::strlen(labels[i]));
+    DrawText(&screen, labels[i], cx + 70 - bytes * 14 / 2, cy + 11, selected ? 0xFF0000 : 0xFFFFFF, kTextOutline1, 14,
+             28, 0, "");
+  }
+  int rowY = 305 + 50 * 3;
+  Blit(&screen, 515, rowY, 280, 50, &skin, 280, 600, kBlitCopy);
+  Blit(&screen, 705, rowY + 10, 15, 30, &skin, 584, 600, kBlitCopy);  // plus button under the mouse
+  Blit(&screen, 600 + 40, rowY + 6, 9, 38, &skin, 560, 600, kBlitCopy);
+  DrawText(&screen, "兵数", 520, rowY + 11, 0xFFFFFF, kTextOutline1, 10, 28, 0, "");
+  DrawText(&screen, "     400", 709, rowY + 11, 0xFFFFFF, kTextOutline1, 10, 28, 0, "");
+  // The message window: three lines of 14 x 28 text.
+  const char* lines[] = {"織田信長「天下布武の時は来た。", "　　　　　美濃へ兵を進めるぞ！」",
+                         "（2500人の兵が出陣しました）"};
+  for (int i = 0; i < 3; ++i) DrawText(&screen, lines[i], 5, 515 + 28 * i, 0xFFFFFF, kTextShadow2, 14, 28, 0, "");
+  WritePng(&screen, "skin_in_use");
+  DestroySurface(&skin);
+  DestroySurface(&full);
+  DestroySurface(&screen);
 }
 
 }  // namespace
