@@ -258,9 +258,23 @@ TEST_F(ScreenBuilderTest, NewsPanelIsCreatedHiddenAndLoadsItsAddressOnce) {
   EXPECT_TRUE(NewsPending);
   EXPECT_EQ(hl->browsers.size(), 1u);
 
-  // Removal modes pass the panel over.
+  // On top of the menu: refreshed, the menu's controls stay.
+  BuildScreen(kScreenMainMenu, 0, kBuildOnTop);
+  NewsPending = false;
+  BuildScreen(kScreenNewsBrowser, 0, kBuildOnTop);
+  EXPECT_EQ(b->refreshes, 2);
+  EXPECT_TRUE(NewsPending);
+  EXPECT_EQ(hl->ControlCount(), 7u);
+
+  // Removal modes pass the panel over; mode 2 presents, mode 3 does not.
+  int presents = hl->presentCount;
+  BuildScreen(kScreenNewsBrowser, 0, kBuildRemove);
+  EXPECT_EQ(hl->presentCount, presents + 1);
   BuildScreen(kScreenNewsBrowser, 0, kBuildRemoveQuietly);
+  EXPECT_EQ(hl->presentCount, presents + 1);
   EXPECT_EQ(hl->Browser(NewsBrowserWindow), b);
+  EXPECT_EQ(b->refreshes, 2);
+  EXPECT_EQ(hl->ControlCount(), 7u);
 }
 
 TEST_F(ScreenBuilderTest, WithoutAWebHostThePanelRequestsNothing) {
