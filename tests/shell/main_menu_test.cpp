@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
 #include "scenario/scenario_file.h"
+#include "scenario/tables.h"
 #include "shell/app.h"
 #include "shell/input.h"
 #include "shell/main_menu_screens.h"
@@ -190,6 +192,28 @@ TEST_F(MainMenuTest, StartingAGameMakesTheSaveFolderEvenWhenItExists) {
   EXPECT_EQ(Mode, static_cast<uint32_t>(kModeGameStart));
   EXPECT_FALSE(fs::exists(save));
   EXPECT_TRUE(fs::is_directory(folder / "made" / "save"));
+}
+
+TEST_F(MainMenuTest, StartingAGameReadsThePersistentVariablesFirst) {
+  std::string path = MakeScenarioFile("vars.hmd");
+  fs::create_directories(folder / "made" / "Save");
+  {
+    // The folder's resource variables: the mark 6, then 100 values of 4 bytes.
+    FILE* f = std::fopen((folder / "made" / "Save" / "val").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    unsigned char bytes[401] = {6, 77, 0, 0, 0};
+    std::fwrite(bytes, 1, sizeof bytes, f);
+    std::fclose(f);
+  }
+  ResourceVariable[0] = 5;
+  ScenarioVariable[3] = 9;  // no file for them: cleared
+  RunUntilMenu();
+  hl->fileDialogAnswers.push_back(path);
+  ASSERT_TRUE(hl->ClickControl(kButtonIdBase | kMenuStartGame));
+  RunMainLoop(1);
+  ASSERT_EQ(Mode, static_cast<uint32_t>(kModeGameStart));
+  EXPECT_EQ(ResourceVariable[0], 77u);
+  EXPECT_EQ(ScenarioVariable[3], 0u);
 }
 
 TEST_F(MainMenuTest, EditingAScenarioOpensTheEditor) {
