@@ -234,22 +234,17 @@ int SaveSpritePackRaw(const Surface* surface, const char* path) {
   return ok ? 1 : 0;
 }
 
-int ImportBitmapAsSpritePack(const char* path) {
-  if (path == nullptr) return 0;
-  std::string input(path);
-  size_t n = input.size();
-  // The extension test is that of the editor's file dialog handling: any one
-  // of ".", "b", "m", "p" in its place counts as a BMP name (case-sensitive).
-  bool named = n >= 4 && (input[n - 4] == '.' || input[n - 3] == 'b' || input[n - 2] == 'm' || input[n - 1] == 'p');
-  if (!named) input += ".bmp";
+namespace {
 
+// A 24-bit BMP read twice (once on a 1600 x 1200 scratch surface to learn its
+// size, once at exactly that size) and written as a raw pack to output.
+int BitmapToRawPack(const std::string& input, const std::string& output) {
   Surface probe, exact;
   PictureRect size;
   int ok = 0;
   if (CreateSurface(&probe, 1600, 1200, 24) != 0 && LoadBmpFile(&probe, input.c_str(), &size, false) != 0 &&
       CreateSurface(&exact, size.right, size.bottom, 24) != 0 &&
       LoadBmpFile(&exact, input.c_str(), nullptr, false) != 0) {
-    std::string output = input.substr(0, input.size() - 4) + ".sp";
     ok = SaveSpritePackRaw(&exact, output.c_str());
   }
   DestroySurface(&probe);
@@ -257,25 +252,18 @@ int ImportBitmapAsSpritePack(const char* path) {
   return ok;
 }
 
-int ImportPictureAsSpritePack(const char* path) {
-  if (path == nullptr) return 0;
-  std::string input(path);
-  // The base name ends before the last "." of the file name (a dot in a
-  // folder name does not count); a name without one keeps all of it.
-  size_t nameStart = FileNameStart(input);
-  size_t dot = input.rfind('.');
-  std::string base = dot != std::string::npos && dot > nameStart ? input.substr(0, dot) : input;
-
+// Any decodable picture file wrapped into a format 16 pack at output; the
+// header holds its size measured on a 10 x 10 scratch surface.
+int WrapPicture(const std::string& input, const std::string& output) {
   Surface scratch;
   if (CreateSurface(&scratch, 10, 10, 24) == 0) return 0;
   PictureRect size;
-  int decoded = LoadPictureFile(&scratch, path, &size, true);
+  int decoded = LoadPictureFile(&scratch, input.c_str(), &size, true);
   DestroySurface(&scratch);
   if (decoded == 0) return 0;
 
   std::vector<uint8_t> data;
-  if (!ReadWholeFile(path, &data)) return 0;
-  std::string output = base + ".sp";
+  if (!ReadWholeFile(input.c_str(), &data)) return 0;
   FILE* f = std::fopen(output.c_str(), "wb");
   if (f == nullptr) return 0;
   const uint8_t header[kSpritePackHeaderSize] = {'S',
@@ -292,6 +280,59 @@ int ImportPictureAsSpritePack(const char* path) {
   }
   ok = std::fclose(f) == 0 && ok;
   return ok ? 1 : 0;
+}
+
+}  // namespace
+
+int ImportBitmapAsSpritePack(const char* path) {
+  if (path == nullptr) return 0;
+  std::string input(path);
+  size_t n = input.size();
+  // The extension test is that of the editor's file dialog handling: any one
+  // of ".", "b", "m", "p" in its place counts as a BMP name (case-sensitive).
+  bool named = n >= 4 && (input[n - 4] == '.' || input[n - 3] == 'b' || input[n - 2] == 'm' || input[n - 1] == 'p');
+  if (!named) input += ".bmp";
+  return BitmapToRawPack(input, input.substr(0, input.size() - 4) + ".sp");
+}
+
+int ImportPictureAsSpritePack(const char* path) {
+  if (path == nullptr) return 0;
+  std::string input(path);
+  // The base name ends before the last "." of the file name (a dot in a
+  // folder name does not count); a name without one keeps all of it.
+  size_t nameStart = FileNameStart(input);
+  size_t dot = input.rfind('.');
+  std::string base = dot != std::string::npos && dot > nameStart ? input.substr(0, dot) : input;
+  return WrapPicture(input, base + ".sp");
+}
+
+int ImportToSpritePack(const char* input, const char* output) {
+  if (input == nullptr || output == nullptr) return 0;
+  // Written beside the output first, so that a refused or failed import
+  // leaves no file and an existing one unharmed.
+  std::string part = std::string(output) + ".part";
+  if (BitmapToRawPack(input, part) == 1 || WrapPicture(input, part) == 1) {
+    if (std::rename(part.c_str(), output) == 0) return 1;
+  }
+  std::remove(part.c_str());
+  return 0;
+}
+
+int LoadSpritePackWhole(const char* path, Surface* out) {
+  *out = Surface{};
+  std::vector<uint8_t> data;
+  if (!ReadWholeFile(path, &data) || data.size() < kSpritePackHeaderSize || data[0] != 'S' || data[1] != 'P') return 0;
+  if (data[2] == kSpritePackEmbedded) {
+    return DecodePicture(data.data() + kSpritePackHeaderSize, data.size() - kSpritePackHeaderSize, out);
+  }
+  if (data[2] != kSpritePackRaw) return 0;
+  int width = data[3] * 256 + data[4], height = data[5] * 256 + data[6];
+  if (width == 0 || height == 0 || CreateSurface(out, width, height, 24) == 0) return 0;
+  if (LoadSpritePack(out, path, nullptr) == 0) {
+    DestroySurface(out);
+    return 0;
+  }
+  return 1;
 }
 
 int SaveBmpFile(const Surface* surface, const char* path) {

@@ -70,6 +70,16 @@ int ImportPictureAsSpritePack(const char* path);
 // bottom-up rows padded to 4 bytes). 1 or 0.
 int SaveBmpFile(const Surface* surface, const char* path);
 
+// The import of the editor written to a chosen path (hmdtool import-picture):
+// a 24-bit BMP as a format 0 pack, any other decodable picture wrapped as a
+// format 16 pack. 1 or 0; on 0 no output file is left.
+int ImportToSpritePack(const char* input, const char* output);
+
+// A sprite pack as the game reads it, into a new surface of its own size: a
+// raw pack at its header's size, an embedded picture decoded whole. The caller
+// destroys the surface. 1 or 0 (nothing allocated).
+int LoadSpritePackWhole(const char* path, Surface* out);
+
 // SkinSurface from "Skin.sp" of the resource folder, or the default skin
 // (resource 102) when that cannot be read. 1 when either loaded.
 int LoadSkin();

@@ -316,3 +316,56 @@ TEST(BuiltInPictures, SkinComesFromTheScenarioOrFallsBackToTheDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpritePackTool, ImportToAChosenPathAndExportAtTheOwnSize) {
+  if (!gfxtest::HaveConvert()) GTEST_SKIP() << "ImageMagick convert is missing";
+  TempDir dir("tool");
+  std::string ppm = dir / "src.ppm";
+  gfxtest::WritePatternPpm(ppm, 640, 480);  // larger than any surface of the game but the screen
+  ASSERT_TRUE(Convert("'" + ppm + "' BMP3:'" + (dir / "big.bmp") + "'"));
+  ASSERT_TRUE(Convert("'" + ppm + "' -quality 95 '" + (dir / "big.jpg") + "'"));
+
+  // A 24-bit BMP becomes raw pixels, at the chosen name only.
+  ASSERT_EQ(ImportToSpritePack((dir / "big.bmp").c_str(), (dir / "Pic0001.sp").c_str()), 1);
+  std::vector<uint8_t> raw = ReadFile(dir / "Pic0001.sp");
+  ASSERT_EQ(raw.size(), 8u + 640 * 480 * 3);
+  EXPECT_EQ(raw[2], 0);
+  EXPECT_TRUE(ReadFile(dir / "big.sp").empty());
+  Surface whole;
+  ASSERT_EQ(LoadSpritePackWhole((dir / "Pic0001.sp").c_str(), &whole), 1);
+  EXPECT_EQ(whole.width, 640);
+  EXPECT_EQ(whole.height, 480);
+  EXPECT_EQ(ReadPixel(&whole, 639, 479), gfxtest::PatternColour(639, 479));
+  DestroySurface(&whole);
+
+  // A JPEG is wrapped; exported it is decoded whole despite the 10 x 10 header.
+  ASSERT_EQ(ImportToSpritePack((dir / "big.jpg").c_str(), (dir / "Map.sp").c_str()), 1);
+  EXPECT_EQ(ReadFile(dir / "Map.sp")[2], 16);
+  ASSERT_EQ(LoadSpritePackWhole((dir / "Map.sp").c_str(), &whole), 1);
+  EXPECT_EQ(whole.width, 640);
+  EXPECT_EQ(whole.height, 480);
+  std::string bmp = dir / "out.bmp";
+  ASSERT_EQ(SaveBmpFile(&whole, bmp.c_str()), 1);
+  OwnedSurface back(640, 480);
+  PictureRect rect;
+  ASSERT_EQ(LoadBmpFile(back.get(), bmp.c_str(), &rect, false), 1);  // our BMP is a plain 24-bit one
+  EXPECT_EQ(rect.right, 640);
+  EXPECT_TRUE(SameTopLeft(back.get(), &whole, 640, 480));
+  EXPECT_LE(gfxtest::MaxDifference(&whole, gfxtest::ReferenceRgb(dir, dir / "big.jpg")), 2);
+  DestroySurface(&whole);
+
+  // A refused input leaves no file and an existing one untouched.
+  gfxtest::WriteFile(dir / "text.txt", {'n', 'o'});
+  gfxtest::WriteFile(dir / "keep.sp", {'S', 'P', 0, 0, 1, 0, 1, 0, 1, 2, 3});
+  EXPECT_EQ(ImportToSpritePack((dir / "text.txt").c_str(), (dir / "keep.sp").c_str()), 0);
+  EXPECT_EQ(ReadFile(dir / "keep.sp").size(), 11u);
+  EXPECT_EQ(ImportToSpritePack((dir / "text.txt").c_str(), (dir / "new.sp").c_str()), 0);
+  EXPECT_TRUE(ReadFile(dir / "new.sp").empty());
+  EXPECT_TRUE(ReadFile(dir / "new.sp.part").empty());
+  EXPECT_EQ(LoadSpritePackWhole((dir / "text.txt").c_str(), &whole), 0);
+  EXPECT_EQ(whole.pixels, nullptr);
+}
+
+}  // namespace
