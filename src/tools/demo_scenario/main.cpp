@@ -1,25 +1,101 @@
 // demo_scenario OUTPUT_FOLDER [--preview FOLDER]: draws the demo scenario's
-// pictures and writes the scenario file and its resource folder.
+// pictures and writes the scenario file "demo.hmd" with its resource folder
+// "Edit/Resource" into OUTPUT_FOLDER. With --preview, PPM copies of every
+// picture go into FOLDER as well.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "gfx/picture.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
+#include "scenario/scenario_file.h"
+#include "scenario/tables.h"
+#include "tools/demo_scenario/face_art.h"
+#include "tools/demo_scenario/icon_art.h"
 #include "tools/demo_scenario/map_art.h"
 #include "tools/demo_scenario/preview.h"
+#include "tools/demo_scenario/scenario_data.h"
+
+namespace {
+
+std::string previewFolder;
+
+bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+
+bool MakeFolders(const std::string& path) {
+  for (size_t i = 1; i <= path.size(); ++i)
+    if (i == path.size() || path[i] == '/')
+      if (!MakeFolder(path.substr(0, i))) return false;
+  return true;
+}
+
+bool Save(const Surface& s, const std::string& resourceFolder, const char* name) {
+  if (!previewFolder.empty()) WritePreviewPpm(&s, (previewFolder + "/" + name + ".ppm").c_str());
+  if (!SaveSpritePackRaw(&s, (resourceFolder + "/" + name).c_str())) {
+    std::fprintf(stderr, "demo_scenario: cannot write %s/%s\n", resourceFolder.c_str(), name);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  if (argc < 2 || (argc >= 3 && (std::strcmp(argv[2], "--preview") != 0 || argc < 4))) {
     std::fprintf(stderr, "usage: demo_scenario OUTPUT_FOLDER [--preview FOLDER]\n");
     return 1;
   }
-  std::string preview = argc >= 4 && std::strcmp(argv[2], "--preview") == 0 ? argv[3] : "";
+  UseHeadlessPlatform();
+  std::string out = argv[1];
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  if (argc >= 4) previewFolder = argv[3];
+  std::string resources = out + "/Edit/Resource";
+  if (!MakeFolders(resources) || (!previewFolder.empty() && !MakeFolders(previewFolder))) {
+    std::fprintf(stderr, "demo_scenario: cannot make %s\n", resources.c_str());
+    return 1;
+  }
+
   Surface map;
   CreateSurface(&map, kMapSize, kMapSize, 24);
   MapInfo info;
   DrawContinentMap(&map, &info);
-  if (!preview.empty()) WritePreviewPpm(&map, (preview + "/map.ppm").c_str());
+  bool ok = Save(map, resources, "Map.sp");
   DestroySurface(&map);
+
+  for (int i = 0; i < kDemoIconCount && ok; ++i) {
+    int w, h;
+    DemoIconSize(i, &w, &h);
+    Surface icon;
+    CreateSurface(&icon, w, h, 24);
+    DrawDemoIcon(&icon, i);
+    char name[32];
+    std::snprintf(name, sizeof name, "Icon%04d.sp", i);
+    ok = Save(icon, resources, name);
+    DestroySurface(&icon);
+  }
+  for (int i = 0; i < kDemoCharacterCount && ok; ++i) {
+    Surface face;
+    CreateSurface(&face, 64, 64, 24);
+    DrawDemoFace(&face, kDemoFaceLooks[i]);
+    char name[32];
+    std::snprintf(name, sizeof name, "Face%04d.sp", i);
+    ok = Save(face, resources, name);
+    DestroySurface(&face);
+  }
+  if (!ok) return 1;
+
+  ResetScenario();
+  if (!BuildDemoTables(info)) {
+    std::fprintf(stderr, "demo_scenario: the map leaves no room for every country\n");
+    return 1;
+  }
+  std::string file = out + "/demo.hmd";
+  if (!SaveScenarioTo(file.c_str())) {
+    std::fprintf(stderr, "demo_scenario: cannot write %s\n", file.c_str());
+    return 1;
+  }
   return 0;
 }

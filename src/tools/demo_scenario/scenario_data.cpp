@@ -1,0 +1,317 @@
+// The demo scenario: 七王 (seven great kings) contend for the continent of
+// 蒼嶺. Countries are spread evenly over the lowlands of the drawn map, joined
+// by the routes of their Gabriel graph (two countries are neighbours when no
+// third lies inside the circle over them), and shared out between the seven
+// capitals by turns, so that every faction is one connected realm.
+#include "tools/demo_scenario/scenario_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "scenario/tables.h"
+#include "tools/demo_scenario/icon_art.h"
+#include "tools/demo_scenario/noise.h"
+
+namespace {
+
+struct DemoCharacter {
+  const char* name;
+  uint32_t combat, politics, leadership, experience;
+};
+
+// 0 is the default character, who takes over a country whose king is gone;
+// 1..7 are the great kings, 8..24 the kings of the other countries.
+const DemoCharacter kCharacters[kDemoCharacterCount] = {
+    {"代官", 30, 30, 30, 0},
+    {"緋村 玄信", 92, 58, 88, 300},  {"蒼井 義高", 78, 84, 80, 260},  {"金城 道誉", 45, 96, 62, 420},
+    {"翠川 静", 66, 88, 74, 180},    {"紫堂 頼母", 58, 80, 70, 500},  {"朱鷺 鬼丸", 97, 35, 82, 120},
+    {"白峰 宗久", 84, 70, 90, 380},  {"赤松 景虎", 80, 40, 66, 150},  {"火野 重蔵", 72, 52, 60, 210},
+    {"浅葱 兼続", 60, 76, 64, 170},  {"青柳 直孝", 68, 60, 70, 140},  {"鳴瀬 千代", 50, 82, 58, 90},
+    {"黄瀬 宗兵衛", 55, 74, 50, 260}, {"萩原 惟光", 40, 90, 45, 320}, {"若草 弥生", 62, 72, 60, 80},
+    {"深緑 嘉門", 76, 55, 72, 230},  {"菖蒲 元春", 64, 66, 62, 190},  {"藤堂 清麿", 44, 86, 48, 350},
+    {"茜 鉄心", 88, 30, 74, 200},    {"柿崎 弥太郎", 70, 48, 58, 110}, {"水城 光成", 66, 70, 76, 240},
+    {"氷室 玄斎", 52, 78, 56, 410},  {"雪村 早苗", 58, 80, 66, 130},  {"霧島 隼人", 86, 44, 70, 160},
+};
+
+// The great kings' colours: the map tints their countries' icons with them.
+const uint32_t kGreatKingColours[kDemoGreatKingCount] = {0xD23A32, 0x2F66D0, 0xE2B22A, 0x2FA65A,
+                                                         0x8A46B8, 0xE8782A, 0x2AA8B4};
+
+// Capitals first (faction order), then the other countries.
+const char* const kCapitalNames[kDemoGreatKingCount] = {"緋ノ宮", "蒼海", "金砂", "翠野", "紫苑", "朱鷺野", "白峰"};
+const char* const kCountryNames[kDemoCountryCount - kDemoGreatKingCount] = {
+    "赤城", "火群", "紅岬", "青嶺", "鳴海", "砂州", "琥珀", "若葉", "千草",
+    "藤浪", "夕凪", "橙原", "鷹ノ巣", "銀嶺", "雪代", "霧ヶ谷", "月影"};
+
+struct Place {
+  int x, y;  // icon centre
+  int icon;
+  int owner = -1;  // great king index 0..6
+  bool capital = false;
+};
+
+float Dist2(const Place& a, const Place& b) {
+  float dx = static_cast<float>(a.x - b.x), dy = static_cast<float>(a.y - b.y);
+  return dx * dx + dy * dy;
+}
+
+// Farthest-point sampling over the lowland: each new country goes where it
+// is farthest from all the others, which spreads them evenly.
+bool PlaceCountries(const MapInfo& map, std::vector<Place>* places) {
+  std::vector<Place> candidates;
+  for (int y = 34; y < kMapSize - 30; y += 2)
+    for (int x = 30; x < kMapSize - 30; x += 2) {
+      float e = map.Elevation(x, y);
+      if (e <= 0.02f || e > 0.44f || map.Coast(x, y) < 7 || map.river[y * kMapSize + x]) continue;
+      if (x < 90 && y > 410) continue;  // leave the compass rose clear
+      candidates.push_back({x, y, kIconTown});
+    }
+  if (candidates.empty()) return false;
+  std::vector<float> nearest(candidates.size(), 1e12f);
+  size_t pick = 0;
+  for (size_t i = 0; i < candidates.size(); ++i)  // start in the middle of the continent
+    if (Dist2(candidates[i], {200, 260, 0}) < Dist2(candidates[pick], {200, 260, 0})) pick = i;
+  while (static_cast<int>(places->size()) < kDemoCountryCount) {
+    places->push_back(candidates[pick]);
+    float best = -1;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+      nearest[i] = std::min(nearest[i], Dist2(candidates[i], places->back()));
+      if (nearest[i] > best) best = nearest[i], pick = i;
+    }
+    if (best < 30 * 30) return false;
+  }
+  return true;
+}
+
+std::vector<std::pair<int, int>> GabrielEdges(const std::vector<Place>& p) {
+  std::vector<std::pair<int, int>> edges;
+  const int n = static_cast<int>(p.size());
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b) {
+      float mx = (p[a].x + p[b].x) / 2.0f, my = (p[a].y + p[b].y) / 2.0f, r2 = Dist2(p[a], p[b]) / 4;
+      bool empty = true;
+      for (int c = 0; c < n && empty; ++c) {
+        if (c == a || c == b) continue;
+        float dx = p[c].x - mx, dy = p[c].y - my;
+        empty = dx * dx + dy * dy > r2;
+      }
+      if (empty && Dist2(p[a], p[b]) < 160 * 160) edges.push_back({a, b});
+    }
+  return edges;
+}
+
+void SetText(char* field, size_t size, const char* text) { std::snprintf(field, size, "%s", text); }
+
+EventLine& Line(int event, int line) { return Events[event].lines[line]; }
+void Text(int event, int line, const char* text, uint32_t noWait = 0) {
+  EventLine& l = Line(event, line);
+  l.kind = LineKind::ShowText;
+  l.op1 = noWait;
+  SetText(l.text, sizeof l.text, text);
+}
+void Branch(int event, int line, uint32_t subject, uint32_t comparison, uint32_t value, uint32_t target,
+            uint32_t which = 0) {
+  EventLine& l = Line(event, line);
+  l.kind = LineKind::Branch;
+  l.op1 = subject, l.op2 = comparison, l.op3 = value, l.op4 = target, l.op5 = which;
+}
+void Face(int event, int line, bool show, uint32_t faceId) {
+  EventLine& l = Line(event, line);
+  l.kind = LineKind::FaceImage;
+  l.op1 = show ? 0 : 1;
+  l.op2 = faceId;
+}
+void NameEvent(int event, const char* name, uint32_t trigger) {
+  SetText(Events[event].name, sizeof Events[event].name, name);
+  Line(event, 0).kind = trigger;
+}
+
+constexpr uint32_t kEndEvent = 0xFFFF;
+
+void BuildEvents(const std::vector<Place>& places) {
+  // Event 0, the opening (replacing the new scenario's one-line opening).
+  std::memset(&Events[0], 0, sizeof Events[0]);
+  NameEvent(0, "オープニング", TriggerOpening);
+  Text(0, 1, "蒼嶺暦三〇一年。#r三百年続いた蒼嶺朝が倒れ、大陸は七つに裂けた。");
+  Text(0, 2, "都を追われた諸侯は各地に拠り、#r自ら大王を名乗って覇を競い始める。");
+  Text(0, 3, "七王の乱――#r大陸を再び一つの旗の下に統べるのは誰か。");
+  Text(0, 4, "それではゲームスタートです。");
+  // Events 1 and 2 are the new scenario's harvest (July) and tax (January) events, kept as they are.
+
+  // Event 3, the title screen's greeting (shown without waiting).
+  NameEvent(3, "タイトル", TriggerTitle);
+  Text(3, 1, "蒼嶺戦記 ～七王の乱～#r七人の大王が相争う蒼嶺大陸へようこそ。", 1);
+
+  // Event 4, in April of the second year: the two great kings of the east,
+  // 蒼井 (2) and 翠川 (4), ally, if both still hold their capitals and
+  // neither is the player's. GameVariable 0 marks it done.
+  const uint32_t a = 2, b = 4;
+  NameEvent(4, "東方同盟", TriggerMonthStart);
+  Branch(4, 1, 10, 1, 0, kEndEvent, 0);                    // already happened
+  Branch(4, 2, 0, 4, Settings.startYear + 1, kEndEvent);   // not yet the second year
+  Branch(4, 3, 1, 4, 4, kEndEvent);                        // before April
+  Branch(4, 4, 2, 0, a, kEndEvent);                        // the player is one of them
+  Branch(4, 5, 2, 0, b, kEndEvent);
+  Branch(4, 6, 3, 1, a, kEndEvent, a - 1);  // capital of great king a (country a-1) lost
+  Branch(4, 7, 3, 1, b, kEndEvent, b - 1);
+  EventLine& mark = Line(4, 8);
+  mark.kind = LineKind::VariableOperation;
+  mark.op1 = 0x30, mark.op2 = 1, mark.op3 = 2, mark.op6 = 0;  // GameVariable 0 = 1
+  EventLine& ally = Line(4, 9);
+  ally.kind = LineKind::SetAlliance;
+  ally.op1 = a, ally.op2 = b, ally.op3 = 0;
+  Face(4, 10, true, a);
+  Text(4, 11, "蒼井 義高「翠川殿、西の緋村は日に日に力を増しておる。#r今こそ手を携える時でござろう」");
+  Face(4, 12, true, b);
+  Text(4, 13, "翠川 静「承知いたしました。#r東の民のため、共に戦いましょう」");
+  Face(4, 14, false, 0);
+  Text(4, 15, "蒼井家と翠川家の間に同盟が結ばれた！");
+
+  // Event 5, the ending: the name of the unifier is the great king of the
+  // acting country, who now owns every country.
+  NameEvent(5, "エンディング", TriggerEnding);
+  EventLine& who = Line(5, 1);
+  who.kind = LineKind::VariableOperation;
+  who.op1 = 0, who.op3 = 5;  // EventVariable 1 = great king of the acting country
+  Text(5, 2, "長き戦乱の末、#ncve1 は遂に蒼嶺大陸を統一した。");
+  Text(5, 3, "七つに裂けた大地は再び一つとなり、#r新たな王朝の幕が開く。");
+  Text(5, 4, "――蒼嶺戦記 完――");
+  (void)places;
+}
+
+}  // namespace
+
+bool BuildDemoTables(const MapInfo& map) {
+  std::vector<Place> places;
+  if (!PlaceCountries(map, &places)) return false;
+  const int n = static_cast<int>(places.size());
+  std::vector<std::pair<int, int>> edges = GabrielEdges(places);
+
+  // Capitals: farthest-point choice among the countries, starting in the west.
+  std::vector<int> capitals;
+  int first = 0;
+  for (int i = 0; i < n; ++i)
+    if (places[i].x + places[i].y * 0.3f < places[first].x + places[first].y * 0.3f) first = i;
+  capitals.push_back(first);
+  while (static_cast<int>(capitals.size()) < kDemoGreatKingCount) {
+    int best = -1;
+    float bestD = -1;
+    for (int i = 0; i < n; ++i) {
+      float d = 1e12f;
+      for (int c : capitals) d = std::min(d, Dist2(places[i], places[c]));
+      if (d > bestD) bestD = d, best = i;
+    }
+    capitals.push_back(best);
+  }
+  for (int k = 0; k < kDemoGreatKingCount; ++k) places[capitals[k]].owner = k, places[capitals[k]].capital = true;
+  // Share out the rest by turns: each faction takes its nearest free neighbour.
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (int k = 0; k < kDemoGreatKingCount; ++k) {
+      int best = -1;
+      float bestD = 1e12f;
+      for (auto [a, b] : edges) {
+        for (int side = 0; side < 2; ++side) {
+          int from = side ? b : a, to = side ? a : b;
+          if (places[from].owner != k || places[to].owner != -1) continue;
+          float d = Dist2(places[to], places[capitals[k]]);
+          if (d < bestD) bestD = d, best = to;
+        }
+      }
+      if (best >= 0) places[best].owner = k, progress = true;
+    }
+  }
+
+  // Country order: the capitals first (country k is great king k+1's
+  // capital), then the others from north to south.
+  std::vector<int> order(capitals.begin(), capitals.end());
+  std::vector<int> rest;
+  for (int i = 0; i < n; ++i)
+    if (!places[i].capital) rest.push_back(i);
+  std::sort(rest.begin(), rest.end(), [&](int a, int b) { return places[a].y < places[b].y; });
+  order.insert(order.end(), rest.begin(), rest.end());
+  std::vector<int> countryOf(n);
+  for (int c = 0; c < n; ++c) countryOf[order[c]] = c;
+
+  // Settings.
+  SetText(Settings.title, sizeof Settings.title, "蒼嶺戦記 ～七王の乱～");
+  Settings.startYear = 301;
+  Settings.startMonth = 4;
+  Settings.mapLabel = 2;
+  Settings.mapTextSize = 5;
+  Settings.mapTextPosition = 0;
+  Settings.routeDisplay = 2;
+
+  // Characters.
+  for (int i = 0; i < kDemoCharacterCount; ++i) {
+    Character& ch = Characters[i];
+    SetText(ch.name, sizeof ch.name, kCharacters[i].name);
+    ch.combat = kCharacters[i].combat;
+    ch.politics = kCharacters[i].politics;
+    ch.leadership = kCharacters[i].leadership;
+    ch.experience = kCharacters[i].experience;
+    ch.faceId = static_cast<uint32_t>(i);
+    ch.colour = i >= 1 && i <= kDemoGreatKingCount ? kGreatKingColours[i - 1] : 0xFFFFFF;
+  }
+
+  // Countries.
+  ArtRandom rnd{2026};
+  int nextKing = kDemoGreatKingCount + 1;
+  for (int c = 0; c < n; ++c) {
+    const Place& p = places[order[c]];
+    Country& co = Countries[c];
+    SetText(co.name, sizeof co.name, c < kDemoGreatKingCount ? kCapitalNames[c] : kCountryNames[c - kDemoGreatKingCount]);
+    int icon = p.capital ? kIconCastle : map.Coast(p.x, p.y) < 16 ? kIconPort : map.Elevation(p.x, p.y) > 0.32f ? kIconFort : kIconTown;
+    int w, h;
+    DemoIconSize(icon, &w, &h);
+    co.iconId = static_cast<uint32_t>(icon);
+    co.x = static_cast<uint32_t>(p.x - w / 2);
+    co.y = static_cast<uint32_t>(p.y - h / 2);
+    co.greatKing = static_cast<uint32_t>(p.owner + 1);
+    co.king = p.capital ? co.greatKing : static_cast<uint32_t>(nextKing++);
+    co.regionId = static_cast<uint32_t>(p.owner);
+    co.gold = p.capital ? 2000 : 600 + rnd.Int(0, 8) * 100;
+    co.food = p.capital ? 4000 : 1500 + rnd.Int(0, 15) * 100;
+    co.development = p.capital ? 60 : 25 + rnd.Int(0, 25);
+    co.security = p.capital ? 70 : 40 + rnd.Int(0, 25);
+    co.soldiers = p.capital ? 1500 : 400 + rnd.Int(0, 10) * 50;
+    co.training = p.capital ? 60 : 30 + rnd.Int(0, 25);
+    co.invasionBan = 0;
+  }
+
+  // Routes: every Gabriel edge both ways, except the three steepest, which
+  // only lead downhill (a mountain path that cannot be climbed with an army).
+  std::vector<std::pair<int, int>> byDrop = edges;
+  auto drop = [&](std::pair<int, int> e) {
+    return std::fabs(map.Elevation(places[e.first].x, places[e.first].y) - map.Elevation(places[e.second].x, places[e.second].y));
+  };
+  std::sort(byDrop.begin(), byDrop.end(), [&](auto l, auto r) { return drop(l) > drop(r); });
+  std::vector<std::pair<int, int>> oneWay(byDrop.begin(), byDrop.begin() + std::min<size_t>(3, byDrop.size()));
+  auto addRoute = [&](int from, int to) {
+    Country& co = Countries[countryOf[from]];
+    for (uint32_t& slot : co.routes)
+      if (slot == kNone) {
+        slot = static_cast<uint32_t>(countryOf[to]);
+        return;
+      }
+  };
+  for (auto e : edges) {
+    bool isOneWay = std::find(oneWay.begin(), oneWay.end(), e) != oneWay.end();
+    if (!isOneWay) {
+      addRoute(e.first, e.second);
+      addRoute(e.second, e.first);
+      continue;
+    }
+    bool firstHigher = map.Elevation(places[e.first].x, places[e.first].y) > map.Elevation(places[e.second].x, places[e.second].y);
+    if (firstHigher) {
+      addRoute(e.first, e.second);
+    } else {
+      addRoute(e.second, e.first);
+    }
+  }
+  BuildEvents(places);
+  return true;
+}
