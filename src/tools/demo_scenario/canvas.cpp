@@ -132,7 +132,8 @@ std::vector<Pt> Bezier(Pt a, Pt control, Pt b, int steps) {
   std::vector<Pt> out;
   for (int i = 0; i <= steps; ++i) {
     float t = static_cast<float>(i) / steps, u = 1 - t;
-    out.push_back({u * u * a.x + 2 * u * t * control.x + t * t * b.x, u * u * a.y + 2 * u * t * control.y + t * t * b.y});
+    out.push_back(
+        {u * u * a.x + 2 * u * t * control.x + t * t * b.x, u * u * a.y + 2 * u * t * control.y + t * t * b.y});
   }
   return out;
 }

@@ -34,8 +34,7 @@ Rgb& Sample(Canvas* c, int sx, int sy);  // sample coordinates, no bounds checks
 void FillPolygon(Canvas* c, const std::vector<Pt>& pts, Rgb colour, float alpha = 1.0f);
 void FillEllipse(Canvas* c, float cx, float cy, float rx, float ry, Rgb colour, float alpha = 1.0f);
 // An ellipse turned by angle (radians).
-void FillRotatedEllipse(Canvas* c, float cx, float cy, float rx, float ry, float angle, Rgb colour,
-                        float alpha = 1.0f);
+void FillRotatedEllipse(Canvas* c, float cx, float cy, float rx, float ry, float angle, Rgb colour, float alpha = 1.0f);
 void FillRect(Canvas* c, float x1, float y1, float x2, float y2, Rgb colour, float alpha = 1.0f);
 // A line of the given width with round ends.
 void StrokeLine(Canvas* c, Pt a, Pt b, float width, Rgb colour, float alpha = 1.0f);

@@ -99,8 +99,7 @@ void Features(Canvas* c, const FaceLook& l) {
     float inner = l.brow == 1 ? 1.2f : (l.brow == 2 ? -0.8f : 0.0f);
     Rgb browColour = l.old ? Mix(hair, RgbOf(0xDDDDDD), 0.3f) : hair;
     float bw = l.female ? 0.8f : 1.4f;
-    StrokeLine(c, {32 + side * 1.8f, ey - 3.6f + inner}, {32 + side * 7.0f, ey - 4.3f - inner * 0.3f}, bw,
-               browColour);
+    StrokeLine(c, {32 + side * 1.8f, ey - 3.6f + inner}, {32 + side * 7.0f, ey - 4.3f - inner * 0.3f}, bw, browColour);
     if (l.old) StrokeLine(c, {ex - 1.6f, ey + 2.3f}, {ex + 1.4f, ey + 2.5f}, 0.4f, dark);
   }
   // Nose and mouth.
@@ -119,10 +118,31 @@ void Features(Canvas* c, const FaceLook& l) {
   }
   Rgb beard = RgbOf(l.hair);
   if (l.beard == 1 || l.beard == 2) {
-    FillPolygon(c, {{28, 37.6f}, {32, 36.4f}, {36, 37.6f}, {37.5f, 39.6f}, {34.5f, 38.2f}, {32, 37.8f}, {29.5f, 38.2f}, {26.5f, 39.6f}}, beard);
+    FillPolygon(c,
+                {{28, 37.6f},
+                 {32, 36.4f},
+                 {36, 37.6f},
+                 {37.5f, 39.6f},
+                 {34.5f, 38.2f},
+                 {32, 37.8f},
+                 {29.5f, 38.2f},
+                 {26.5f, 39.6f}},
+                beard);
   }
   if (l.beard == 2) {
-    FillPolygon(c, {{21.5f, 31}, {24, 37}, {28.5f, 40.5f}, {35.5f, 40.5f}, {40, 37}, {42.5f, 31}, {42, 38}, {37, 44.5f}, {32, 46}, {27, 44.5f}, {22, 38}}, beard);
+    FillPolygon(c,
+                {{21.5f, 31},
+                 {24, 37},
+                 {28.5f, 40.5f},
+                 {35.5f, 40.5f},
+                 {40, 37},
+                 {42.5f, 31},
+                 {42, 38},
+                 {37, 44.5f},
+                 {32, 46},
+                 {27, 44.5f},
+                 {22, 38}},
+                beard);
   } else if (l.beard == 3) {
     FillPolygon(c, {{29.5f, 41}, {34.5f, 41}, {33.5f, 46.5f}, {32, 48}, {30.5f, 46.5f}}, beard);
   }
@@ -138,15 +158,56 @@ void FrontHair(Canvas* c, const FaceLook& l) {
       FillRect(c, 29.6f, 15.2f, 34.4f, 16.6f, RgbOf(0xF4F0E6));
       break;
     case kHairTied:
-      OutlinedPolygon(c, {{20.5f, 30}, {20, 21}, {25, 15.5f}, {32, 14}, {40, 15.5f}, {44, 21}, {43.5f, 30}, {41.5f, 23}, {36, 20.5f}, {30, 21.5f}, {24, 22}, {22.5f, 30}}, hair);
+      OutlinedPolygon(c,
+                      {{20.5f, 30},
+                       {20, 21},
+                       {25, 15.5f},
+                       {32, 14},
+                       {40, 15.5f},
+                       {44, 21},
+                       {43.5f, 30},
+                       {41.5f, 23},
+                       {36, 20.5f},
+                       {30, 21.5f},
+                       {24, 22},
+                       {22.5f, 30}},
+                      hair);
       StrokeLine(c, {26, 17.5f}, {36, 16.6f}, 0.7f, light);
       break;
     case kHairShort:
-      OutlinedPolygon(c, {{20.5f, 31}, {19.8f, 22}, {24, 16}, {32, 13.8f}, {40.5f, 16}, {44.2f, 22}, {43.5f, 31}, {42, 25}, {38, 22.5f}, {35.5f, 25}, {32.5f, 22.8f}, {28.5f, 25}, {25.5f, 22.8f}, {22, 26}}, hair);
+      OutlinedPolygon(c,
+                      {{20.5f, 31},
+                       {19.8f, 22},
+                       {24, 16},
+                       {32, 13.8f},
+                       {40.5f, 16},
+                       {44.2f, 22},
+                       {43.5f, 31},
+                       {42, 25},
+                       {38, 22.5f},
+                       {35.5f, 25},
+                       {32.5f, 22.8f},
+                       {28.5f, 25},
+                       {25.5f, 22.8f},
+                       {22, 26}},
+                      hair);
       StrokeLine(c, {27, 17}, {35, 15.8f}, 0.7f, light);
       break;
     case kHairLong:
-      OutlinedPolygon(c, {{20, 36}, {19.8f, 22}, {24.5f, 15.5f}, {32, 13.6f}, {39.5f, 15.5f}, {44.2f, 22}, {44, 36}, {41.8f, 26}, {37.5f, 22.5f}, {32, 24.5f}, {26.5f, 22.5f}, {22.2f, 26}}, hair);
+      OutlinedPolygon(c,
+                      {{20, 36},
+                       {19.8f, 22},
+                       {24.5f, 15.5f},
+                       {32, 13.6f},
+                       {39.5f, 15.5f},
+                       {44.2f, 22},
+                       {44, 36},
+                       {41.8f, 26},
+                       {37.5f, 22.5f},
+                       {32, 24.5f},
+                       {26.5f, 22.5f},
+                       {22.2f, 26}},
+                      hair);
       StrokeLine(c, {25, 18}, {33, 15.8f}, 0.8f, light);
       // A hairpin with a bead.
       StrokeLine(c, {38, 17.5f}, {46, 13}, 0.9f, RgbOf(0xD8C070));
@@ -180,7 +241,22 @@ void FrontHair(Canvas* c, const FaceLook& l) {
     }
     case kHairHood: {
       Rgb cloth = RgbOf(l.accent);
-      OutlinedPolygon(c, {{18, 46}, {17, 26}, {21, 16}, {32, 11}, {43, 16}, {47, 26}, {46, 46}, {41, 44}, {43, 30}, {41, 21}, {32, 17.5f}, {23, 21}, {21, 30}, {23, 44}}, cloth);
+      OutlinedPolygon(c,
+                      {{18, 46},
+                       {17, 26},
+                       {21, 16},
+                       {32, 11},
+                       {43, 16},
+                       {47, 26},
+                       {46, 46},
+                       {41, 44},
+                       {43, 30},
+                       {41, 21},
+                       {32, 17.5f},
+                       {23, 21},
+                       {21, 30},
+                       {23, 44}},
+                      cloth);
       StrokeLine(c, {24, 15.5f}, {32, 12.5f}, 0.9f, Mix(cloth, RgbOf(0xFFFFFF), 0.3f));
       break;
     }

@@ -10,13 +10,13 @@ constexpr uint32_t kBlack = 0x1E1A1A, kBrown = 0x4A3024, kGrey = 0x8C8A88, kWhit
 const FaceLook kDemoFaceLooks[kDemoCharacterCount] = {
     {0x8C8478, 0x6A6458, 0x3E3A34, kSkinWarm, kBlack, kHairCap, 0, 0, 0, false, false, false},  // 代官
     // The seven great kings, on their own colours.
-    {0xD23A32, 0x7A1E1A, 0xE2BC4A, kSkinTan, kBlack, kHairHelmet, 1, 1, 2, false, false, true},     // 緋村 玄信
-    {0x2F66D0, 0x223C78, 0xC8D4F0, kSkinFair, kBlue, kHairTied, 0, 3, 0, false, false, false},      // 蒼井 義高
-    {0xE2B22A, 0x8A5A1A, 0xF4E4A8, kSkinWarm, kGrey, kHairCap, 2, 1, 1, false, true, false},        // 金城 道誉
-    {0x2FA65A, 0x1E5E3A, 0xE8A0B0, kSkinPale, kBlack, kHairLong, 2, 0, 1, true, false, false},      // 翠川 静
-    {0x8A46B8, 0x4A2A64, 0x6A5478, kSkinWarm, kWhite, kHairHood, 0, 2, 0, false, true, false},      // 紫堂 頼母
-    {0xE8782A, 0x8A3A14, 0x3A2A20, kSkinTan, kBrown, kHairShort, 1, 0, 2, false, false, true},      // 朱鷺 鬼丸
-    {0x2AA8B4, 0x1A4E58, 0xD8E8E8, kSkinWarm, kBlack, kHairTopknot, 0, 2, 2, false, false, true},   // 白峰 宗久
+    {0xD23A32, 0x7A1E1A, 0xE2BC4A, kSkinTan, kBlack, kHairHelmet, 1, 1, 2, false, false, true},    // 緋村 玄信
+    {0x2F66D0, 0x223C78, 0xC8D4F0, kSkinFair, kBlue, kHairTied, 0, 3, 0, false, false, false},     // 蒼井 義高
+    {0xE2B22A, 0x8A5A1A, 0xF4E4A8, kSkinWarm, kGrey, kHairCap, 2, 1, 1, false, true, false},       // 金城 道誉
+    {0x2FA65A, 0x1E5E3A, 0xE8A0B0, kSkinPale, kBlack, kHairLong, 2, 0, 1, true, false, false},     // 翠川 静
+    {0x8A46B8, 0x4A2A64, 0x6A5478, kSkinWarm, kWhite, kHairHood, 0, 2, 0, false, true, false},     // 紫堂 頼母
+    {0xE8782A, 0x8A3A14, 0x3A2A20, kSkinTan, kBrown, kHairShort, 1, 0, 2, false, false, true},     // 朱鷺 鬼丸
+    {0x2AA8B4, 0x1A4E58, 0xD8E8E8, kSkinWarm, kBlack, kHairTopknot, 0, 2, 2, false, false, true},  // 白峰 宗久
     // The kings.
     {0xA89070, 0x8A2A24, 0xD8B860, kSkinTan, kBlack, kHairHelmet, 1, 0, 2, false, false, true},     // 赤松 景虎
     {0x9A8A7A, 0x5A3A2A, 0xC8A070, kSkinTan, kBlack, kHairTopknot, 1, 1, 0, false, false, false},   // 火野 重蔵

@@ -26,11 +26,13 @@ void Castle(Canvas* c) {  // 24x24: stone base, two storeys under curved roofs
   FillRect(c, 14, 13, 17, 17, kWallShade);
   FillRect(c, 9, 14.3f, 10.5f, 16, kWindow), FillRect(c, 13.5f, 14.3f, 15, 16, kWindow);
   FillPolygon(c, {{3.5f, 13.5f}, {20.5f, 13.5f}, {17, 10.5f}, {7, 10.5f}}, kRoof);
-  FillPolygon(c, {{3.5f, 13.5f}, {2.5f, 12.2f}, {5, 12.8f}}, kRoof), FillPolygon(c, {{20.5f, 13.5f}, {21.5f, 12.2f}, {19, 12.8f}}, kRoof);
+  FillPolygon(c, {{3.5f, 13.5f}, {2.5f, 12.2f}, {5, 12.8f}}, kRoof),
+      FillPolygon(c, {{20.5f, 13.5f}, {21.5f, 12.2f}, {19, 12.8f}}, kRoof);
   FillRect(c, 9, 7.5f, 15, 10.5f, kWall);
   FillRect(c, 11.2f, 8.3f, 12.8f, 10, kWindow);
   FillPolygon(c, {{6, 8}, {18, 8}, {15, 4.5f}, {9, 4.5f}}, kRoofDark);
-  FillPolygon(c, {{6, 8}, {5, 6.8f}, {7.5f, 7.3f}}, kRoofDark), FillPolygon(c, {{18, 8}, {19, 6.8f}, {16.5f, 7.3f}}, kRoofDark);
+  FillPolygon(c, {{6, 8}, {5, 6.8f}, {7.5f, 7.3f}}, kRoofDark),
+      FillPolygon(c, {{18, 8}, {19, 6.8f}, {16.5f, 7.3f}}, kRoofDark);
   FillRect(c, 11.3f, 1.5f, 12.7f, 4.6f, kRoofDark);  // the roof ridge ornament
   FillEllipse(c, 9.6f, 3.6f, 1.1f, 0.9f, kWallShade), FillEllipse(c, 14.4f, 3.6f, 1.1f, 0.9f, kWallShade);
 }
@@ -49,10 +51,10 @@ void Town(Canvas* c) {  // 18x16: a walled town of three houses
 void Port(Canvas* c) {  // 20x18: a harbour house with a boat and waves
   FillRect(c, 3, 6, 11, 11, kWall), FillPolygon(c, {{1.5f, 6.5f}, {12.5f, 6.5f}, {7, 2}}, kRoof);
   FillRect(c, 6, 8, 8, 11, kWindow);
-  FillRect(c, 1, 11, 19, 12.5f, kStoneDark);  // the pier
+  FillRect(c, 1, 11, 19, 12.5f, kStoneDark);                                          // the pier
   FillPolygon(c, {{10, 13.5f}, {19.5f, 13.5f}, {17.5f, 16.5f}, {12, 16.5f}}, kRoof);  // the hull
-  FillRect(c, 14.5f, 4, 15.5f, 13.5f, kRoofDark);                                       // the mast
-  FillPolygon(c, {{15.5f, 4.5f}, {15.5f, 12.5f}, {19.5f, 12.5f}}, kWall);               // the sail
+  FillRect(c, 14.5f, 4, 15.5f, 13.5f, kRoofDark);                                     // the mast
+  FillPolygon(c, {{15.5f, 4.5f}, {15.5f, 12.5f}, {19.5f, 12.5f}}, kWall);             // the sail
   FillPolygon(c, {{14.5f, 5.5f}, {14.5f, 12.5f}, {11.5f, 12.5f}}, kWallShade);
   FillRect(c, 1, 14, 9, 15.5f, kStone);
 }
@@ -81,10 +83,18 @@ void DrawDemoIcon(Surface* s, int icon) {
   const int f = 4;
   InitCanvas(&c, w, h, f, kKey);
   switch (icon) {
-    case kIconCastle: Castle(&c); break;
-    case kIconTown: Town(&c); break;
-    case kIconPort: Port(&c); break;
-    default: Fort(&c); break;
+    case kIconCastle:
+      Castle(&c);
+      break;
+    case kIconTown:
+      Town(&c);
+      break;
+    case kIconPort:
+      Port(&c);
+      break;
+    default:
+      Fort(&c);
+      break;
   }
   // Hard reduction: at least half the samples drawn, or pure green.
   std::vector<int> opaque(w * h, 0);

@@ -8,11 +8,14 @@
 #include <cstring>
 #include <string>
 
+#include "game/map_view.h"
+#include "gfx/icon_cache.h"
 #include "gfx/picture.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
+#include "shell/app.h"
 #include "tools/demo_scenario/face_art.h"
 #include "tools/demo_scenario/icon_art.h"
 #include "tools/demo_scenario/map_art.h"
@@ -59,7 +62,7 @@ int main(int argc, char** argv) {
   }
 
   Surface map;
-  CreateSurface(&map, kMapSize, kMapSize, 24);
+  CreateSurface(&map, kArtMapSize, kArtMapSize, 24);
   MapInfo info;
   DrawContinentMap(&map, &info);
   bool ok = Save(map, resources, "Map.sp");
@@ -96,6 +99,19 @@ int main(int argc, char** argv) {
   if (!SaveScenarioTo(file.c_str())) {
     std::fprintf(stderr, "demo_scenario: cannot write %s\n", file.c_str());
     return 1;
+  }
+  if (!previewFolder.empty()) {
+    // The map as the game shows it, with routes, labels and owners' icons.
+    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s/", out.c_str());
+    CreateSurface(&MapSurface, kArtMapSize, kArtMapSize, 24);
+    CreateSurface(&BackSurface, 800, 600, 24);
+    LoadIconCache();
+    RebuildMap();
+    RedrawMap(0);
+    WritePreviewPpm(&MapSurface, (previewFolder + "/overview.ppm").c_str());
+    DestroyIconCache();
+    DestroySurface(&BackSurface);
+    DestroySurface(&MapSurface);
   }
   return 0;
 }

@@ -21,15 +21,15 @@ struct Lobe {
 // The shape of the continent: a broad northern highland, a central plain, an
 // eastern arm curling south, a south-western peninsula and an island.
 constexpr Lobe kLobes[] = {
-    {210, 150, 150, 95, 1.0f},  // northern highland
+    {210, 150, 150, 95, 1.0f},   // northern highland
     {170, 270, 130, 110, 1.0f},  // central plain
-    {330, 230, 110, 90, 1.0f},  // east
+    {330, 230, 110, 90, 1.0f},   // east
     {395, 330, 65, 100, 0.95f},  // eastern arm
-    {350, 420, 70, 40, 0.85f},  // its southern tip
-    {110, 380, 75, 75, 0.95f},  // south-western peninsula
-    {215, 395, 60, 45, 0.8f},  // southern coast
-    {430, 110, 45, 35, 0.8f},  // north-eastern island
-    {60, 140, 40, 50, 0.7f},  // western cape
+    {350, 420, 70, 40, 0.85f},   // its southern tip
+    {110, 380, 75, 75, 0.95f},   // south-western peninsula
+    {215, 395, 60, 45, 0.8f},    // southern coast
+    {430, 110, 45, 35, 0.8f},    // north-eastern island
+    {60, 140, 40, 50, 0.7f},     // western cape
 };
 constexpr Lobe kBays[] = {
     {290, 360, 55, 55, 1.0f},  // the inner sea between the arm and the south coast
@@ -81,14 +81,15 @@ float Height(float x, float y) {
 // Distance of every cell to the nearest cell on the other side of the coast
 // (two-pass chamfer transform, 1 and 1.414).
 void CoastDistances(MapInfo* info) {
-  const int n = kMapSize;
+  const int n = kArtMapSize;
   info->coastDistance.assign(n * n, 1e6f);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       bool land = info->IsLand(x, y);
       for (int k = 0; k < 4; ++k) {
         int nx = x + (k == 0) - (k == 1), ny = y + (k == 2) - (k == 3);
-        if (nx >= 0 && ny >= 0 && nx < n && ny < n && info->IsLand(nx, ny) != land) info->coastDistance[y * n + x] = 0.5f;
+        if (nx >= 0 && ny >= 0 && nx < n && ny < n && info->IsLand(nx, ny) != land)
+          info->coastDistance[y * n + x] = 0.5f;
       }
     }
   auto relax = [&](int x, int y, int dx, int dy, float w) {
@@ -110,7 +111,7 @@ void CoastDistances(MapInfo* info) {
 // Rivers: a priority flood from the sea gives every land cell a neighbour to
 // drain into; sources high in the hills follow that chain down to the sea.
 std::vector<std::vector<Pt>> TraceRivers(MapInfo* info) {
-  const int n = kMapSize;
+  const int n = kArtMapSize;
   std::vector<int> next(n * n, -1);
   std::vector<unsigned char> done(n * n, 0);
   using Item = std::pair<float, int>;
@@ -160,14 +161,16 @@ std::vector<std::vector<Pt>> TraceRivers(MapInfo* info) {
       if (info->river[i]) break;  // joined another river
       i = next[i];
     }
-    if (i >= 0 && !info->IsLand(i % n, i / n)) path.push_back({static_cast<float>(i % n) + 0.5f, static_cast<float>(i / n) + 0.5f});
+    if (i >= 0 && !info->IsLand(i % n, i / n))
+      path.push_back({static_cast<float>(i % n) + 0.5f, static_cast<float>(i / n) + 0.5f});
     if (path.size() < 25) continue;
     for (int cell : cells) info->river[cell] = 1;
     // Smooth the staircase of cells into a flowing line.
     for (int pass = 0; pass < 3; ++pass) {
       std::vector<Pt> smooth{path.front()};
       for (size_t k = 1; k + 1 < path.size(); ++k)
-        smooth.push_back({(path[k - 1].x + 2 * path[k].x + path[k + 1].x) / 4, (path[k - 1].y + 2 * path[k].y + path[k + 1].y) / 4});
+        smooth.push_back(
+            {(path[k - 1].x + 2 * path[k].x + path[k + 1].x) / 4, (path[k - 1].y + 2 * path[k].y + path[k + 1].y) / 4});
       smooth.push_back(path.back());
       path = smooth;
     }
@@ -211,8 +214,12 @@ void DrawMountain(Canvas* c, float x, float y, float size, bool snowy) {
   FillPolygon(c, {top, left, mid}, lit);
   FillPolygon(c, {top, mid, right}, shade);
   if (snowy) {
-    FillPolygon(c, {top, {x - size * 0.36f, y - size * 0.66f}, {x - size * 0.1f, y - size * 0.58f}, {x + size * 0.05f, y - size * 0.7f},
-                    {x + size * 0.34f, y - size * 0.64f}},
+    FillPolygon(c,
+                {top,
+                 {x - size * 0.36f, y - size * 0.66f},
+                 {x - size * 0.1f, y - size * 0.58f},
+                 {x + size * 0.05f, y - size * 0.7f},
+                 {x + size * 0.34f, y - size * 0.64f}},
                 snow);
   }
 }
@@ -238,7 +245,8 @@ void DrawCompass(Canvas* c, float cx, float cy, float r) {
     FillPolygon(c, {{tip.x, tip.y}, {l.x, l.y}, {rr.x, rr.y}}, ink);
     Pt tip2{cx + std::cos(a) * (len - 1.2f), cy + std::sin(a) * (len - 1.2f)};
     FillPolygon(c, {tip2, {cx, cy}, {(l.x + cx) / 2 + (l.x - cx) * 0.3f, (l.y + cy) / 2 + (l.y - cy) * 0.3f}}, col);
-    FillPolygon(c, {tip2, {cx, cy}, {(rr.x + cx) / 2 + (rr.x - cx) * 0.3f, (rr.y + cy) / 2 + (rr.y - cy) * 0.3f}}, Scale(col, 0.75f));
+    FillPolygon(c, {tip2, {cx, cy}, {(rr.x + cx) / 2 + (rr.x - cx) * 0.3f, (rr.y + cy) / 2 + (rr.y - cy) * 0.3f}},
+                Scale(col, 0.75f));
   }
   FillEllipse(c, cx, cy, r * 0.1f, r * 0.1f, ink);
   // The north mark: a small "N" made of three strokes above the needle.
@@ -249,7 +257,7 @@ void DrawCompass(Canvas* c, float cx, float cy, float r) {
 }  // namespace
 
 void DrawContinentMap(Surface* map, MapInfo* info) {
-  const int n = kMapSize;
+  const int n = kArtMapSize;
   info->elevation.resize(n * n);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
@@ -330,7 +338,8 @@ void DrawContinentMap(Surface* map, MapInfo* info) {
       int ix = static_cast<int>(x), iy = static_cast<int>(y);
       float e = info->Elevation(ix, iy);
       float woods = Fbm(x, y, 28.0f, 4, 91);
-      if (e > 0.03f && e < 0.40f && woods > 0.6f && info->Coast(ix, iy) > 3 && !info->river[iy * n + ix]) DrawTree(&c, x, y);
+      if (e > 0.03f && e < 0.40f && woods > 0.6f && info->Coast(ix, iy) > 3 && !info->river[iy * n + ix])
+        DrawTree(&c, x, y);
     }
 
   // A compass rose in the open sea of the south-west, and the frame.

@@ -17,7 +17,7 @@ struct ArtRandom {
     state ^= state << 5;
     return state;
   }
-  float Unit() { return (Next() >> 8) * (1.0f / 16777216.0f); }          // 0..1
-  float Range(float a, float b) { return a + (b - a) * Unit(); }         // a..b
+  float Unit() { return (Next() >> 8) * (1.0f / 16777216.0f); }                                      // 0..1
+  float Range(float a, float b) { return a + (b - a) * Unit(); }                                     // a..b
   int Int(int a, int b) { return a + static_cast<int>(Next() % static_cast<uint32_t>(b - a + 1)); }  // a..b
 };

@@ -25,15 +25,15 @@ struct DemoCharacter {
 // 0 is the default character, who takes over a country whose king is gone;
 // 1..7 are the great kings, 8..24 the kings of the other countries.
 const DemoCharacter kCharacters[kDemoCharacterCount] = {
-    {"代官", 30, 30, 30, 0},
-    {"緋村 玄信", 92, 58, 88, 300},  {"蒼井 義高", 78, 84, 80, 260},  {"金城 道誉", 45, 96, 62, 420},
-    {"翠川 静", 66, 88, 74, 180},    {"紫堂 頼母", 58, 80, 70, 500},  {"朱鷺 鬼丸", 97, 35, 82, 120},
-    {"白峰 宗久", 84, 70, 90, 380},  {"赤松 景虎", 80, 40, 66, 150},  {"火野 重蔵", 72, 52, 60, 210},
-    {"浅葱 兼続", 60, 76, 64, 170},  {"青柳 直孝", 68, 60, 70, 140},  {"鳴瀬 千代", 50, 82, 58, 90},
-    {"黄瀬 宗兵衛", 55, 74, 50, 260}, {"萩原 惟光", 40, 90, 45, 320}, {"若草 弥生", 62, 72, 60, 80},
-    {"深緑 嘉門", 76, 55, 72, 230},  {"菖蒲 元春", 64, 66, 62, 190},  {"藤堂 清麿", 44, 86, 48, 350},
-    {"茜 鉄心", 88, 30, 74, 200},    {"柿崎 弥太郎", 70, 48, 58, 110}, {"水城 光成", 66, 70, 76, 240},
-    {"氷室 玄斎", 52, 78, 56, 410},  {"雪村 早苗", 58, 80, 66, 130},  {"霧島 隼人", 86, 44, 70, 160},
+    {"代官", 30, 30, 30, 0},        {"緋村 玄信", 92, 58, 88, 300},   {"蒼井 義高", 78, 84, 80, 260},
+    {"金城 道誉", 45, 96, 62, 420}, {"翠川 静", 66, 88, 74, 180},     {"紫堂 頼母", 58, 80, 70, 500},
+    {"朱鷺 鬼丸", 97, 35, 82, 120}, {"白峰 宗久", 84, 70, 90, 380},   {"赤松 景虎", 80, 40, 66, 150},
+    {"火野 重蔵", 72, 52, 60, 210}, {"浅葱 兼続", 60, 76, 64, 170},   {"青柳 直孝", 68, 60, 70, 140},
+    {"鳴瀬 千代", 50, 82, 58, 90},  {"黄瀬 宗兵衛", 55, 74, 50, 260}, {"萩原 惟光", 40, 90, 45, 320},
+    {"若草 弥生", 62, 72, 60, 80},  {"深緑 嘉門", 76, 55, 72, 230},   {"菖蒲 元春", 64, 66, 62, 190},
+    {"藤堂 清麿", 44, 86, 48, 350}, {"茜 鉄心", 88, 30, 74, 200},     {"柿崎 弥太郎", 70, 48, 58, 110},
+    {"水城 光成", 66, 70, 76, 240}, {"氷室 玄斎", 52, 78, 56, 410},   {"雪村 早苗", 58, 80, 66, 130},
+    {"霧島 隼人", 86, 44, 70, 160},
 };
 
 // The great kings' colours: the map tints their countries' icons with them.
@@ -43,7 +43,7 @@ const uint32_t kGreatKingColours[kDemoGreatKingCount] = {0xD23A32, 0x2F66D0, 0xE
 // Capitals first (faction order), then the other countries.
 const char* const kCapitalNames[kDemoGreatKingCount] = {"緋ノ宮", "蒼海", "金砂", "翠野", "紫苑", "朱鷺野", "白峰"};
 const char* const kCountryNames[kDemoCountryCount - kDemoGreatKingCount] = {
-    "赤城", "火群", "紅岬", "青嶺", "鳴海", "砂州", "琥珀", "若葉", "千草",
+    "赤城", "火群", "紅岬", "青嶺",   "鳴海", "砂州", "琥珀",   "若葉", "千草",
     "藤浪", "夕凪", "橙原", "鷹ノ巣", "銀嶺", "雪代", "霧ヶ谷", "月影"};
 
 struct Place {
@@ -62,10 +62,10 @@ float Dist2(const Place& a, const Place& b) {
 // is farthest from all the others, which spreads them evenly.
 bool PlaceCountries(const MapInfo& map, std::vector<Place>* places) {
   std::vector<Place> candidates;
-  for (int y = 34; y < kMapSize - 30; y += 2)
-    for (int x = 30; x < kMapSize - 30; x += 2) {
+  for (int y = 34; y < kArtMapSize - 30; y += 2)
+    for (int x = 30; x < kArtMapSize - 30; x += 2) {
       float e = map.Elevation(x, y);
-      if (e <= 0.02f || e > 0.44f || map.Coast(x, y) < 7 || map.river[y * kMapSize + x]) continue;
+      if (e <= 0.02f || e > 0.44f || map.Coast(x, y) < 7 || map.river[y * kArtMapSize + x]) continue;
       if (x < 90 && y > 410) continue;  // leave the compass rose clear
       candidates.push_back({x, y, kIconTown});
     }
@@ -150,10 +150,10 @@ void BuildEvents(const std::vector<Place>& places) {
   // neither is the player's. GameVariable 0 marks it done.
   const uint32_t a = 2, b = 4;
   NameEvent(4, "東方同盟", TriggerMonthStart);
-  Branch(4, 1, 10, 1, 0, kEndEvent, 0);                    // already happened
-  Branch(4, 2, 0, 4, Settings.startYear + 1, kEndEvent);   // not yet the second year
-  Branch(4, 3, 1, 4, 4, kEndEvent);                        // before April
-  Branch(4, 4, 2, 0, a, kEndEvent);                        // the player is one of them
+  Branch(4, 1, 10, 1, 0, kEndEvent, 0);                   // already happened
+  Branch(4, 2, 0, 4, Settings.startYear + 1, kEndEvent);  // not yet the second year
+  Branch(4, 3, 1, 4, 4, kEndEvent);                       // before April
+  Branch(4, 4, 2, 0, a, kEndEvent);                       // the player is one of them
   Branch(4, 5, 2, 0, b, kEndEvent);
   Branch(4, 6, 3, 1, a, kEndEvent, a - 1);  // capital of great king a (country a-1) lost
   Branch(4, 7, 3, 1, b, kEndEvent, b - 1);
@@ -263,8 +263,12 @@ bool BuildDemoTables(const MapInfo& map) {
   for (int c = 0; c < n; ++c) {
     const Place& p = places[order[c]];
     Country& co = Countries[c];
-    SetText(co.name, sizeof co.name, c < kDemoGreatKingCount ? kCapitalNames[c] : kCountryNames[c - kDemoGreatKingCount]);
-    int icon = p.capital ? kIconCastle : map.Coast(p.x, p.y) < 16 ? kIconPort : map.Elevation(p.x, p.y) > 0.32f ? kIconFort : kIconTown;
+    SetText(co.name, sizeof co.name,
+            c < kDemoGreatKingCount ? kCapitalNames[c] : kCountryNames[c - kDemoGreatKingCount]);
+    int icon = p.capital                         ? kIconCastle
+               : map.Coast(p.x, p.y) < 16        ? kIconPort
+               : map.Elevation(p.x, p.y) > 0.32f ? kIconFort
+                                                 : kIconTown;
     int w, h;
     DemoIconSize(icon, &w, &h);
     co.iconId = static_cast<uint32_t>(icon);
@@ -286,7 +290,8 @@ bool BuildDemoTables(const MapInfo& map) {
   // only lead downhill (a mountain path that cannot be climbed with an army).
   std::vector<std::pair<int, int>> byDrop = edges;
   auto drop = [&](std::pair<int, int> e) {
-    return std::fabs(map.Elevation(places[e.first].x, places[e.first].y) - map.Elevation(places[e.second].x, places[e.second].y));
+    return std::fabs(map.Elevation(places[e.first].x, places[e.first].y) -
+                     map.Elevation(places[e.second].x, places[e.second].y));
   };
   std::sort(byDrop.begin(), byDrop.end(), [&](auto l, auto r) { return drop(l) > drop(r); });
   std::vector<std::pair<int, int>> oneWay(byDrop.begin(), byDrop.begin() + std::min<size_t>(3, byDrop.size()));
@@ -305,7 +310,8 @@ bool BuildDemoTables(const MapInfo& map) {
       addRoute(e.second, e.first);
       continue;
     }
-    bool firstHigher = map.Elevation(places[e.first].x, places[e.first].y) > map.Elevation(places[e.second].x, places[e.second].y);
+    bool firstHigher =
+        map.Elevation(places[e.first].x, places[e.first].y) > map.Elevation(places[e.second].x, places[e.second].y);
     if (firstHigher) {
       addRoute(e.first, e.second);
     } else {
