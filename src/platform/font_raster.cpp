@@ -120,11 +120,12 @@ void Render(uint16_t code, int cellWidth, int cellHeight, bool bold, CachedGlyph
   FT_GlyphSlot slot = st.face->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
   if (bold) {
-    // Weight 700: the strokes grow by about a fourteenth of the cell height,
-    // at least one pixel; the advance stays that of the cell.
-    FT_Pos strength = std::max<FT_Pos>(64, cellHeight * 64 / 14);
-    FT_Outline_Embolden(&slot->outline, strength);
-    FT_Outline_Translate(&slot->outline, -strength / 4, 0);
+    // Weight 700 thickens the vertical strokes by a seventh of the cell width
+    // (at least one pixel), as an overstruck Windows bold does, and the
+    // horizontal ones a little in tall cells; the advance stays that of the cell.
+    FT_Pos xs = std::max<FT_Pos>(64, cellWidth * 64 / 7);
+    FT_Pos ys = cellHeight >= 32 ? xs / 3 : 0;
+    FT_Outline_EmboldenXY(&slot->outline, xs, ys);
   }
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
   const FT_Bitmap& bm = slot->bitmap;

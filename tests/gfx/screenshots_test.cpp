@@ -36,44 +36,63 @@ struct TextSize {
   int width, height;
 };
 
-TEST(Screenshots, TextSheet) {
-  if (!HaveConvert()) GTEST_SKIP() << "ImageMagick convert is missing";
+// The first bytes of text that fit in `room` pixels at cell width w, cut at a
+// whole character.
+std::string Fit(const char* text, int w, int room) {
+  std::string out;
+  for (size_t i = 0; text[i] != 0;) {
+    size_t n = IsSjisLeadByte(static_cast<uint8_t>(text[i])) && text[i + 1] != 0 ? 2 : 1;
+    if (static_cast<int>((out.size() + n)) * w > room) break;
+    out.append(text + i, n);
+    i += n;
+  }
+  return out;
+}
+
+// One sheet per routine: a row per size and weight, a column per style, on
+// the skin's own ground (the program draws its texts on dark pictures).
+void TextSheet(bool smooth, const char* name) {
   const TextSize sizes[] = {{6, 12}, {8, 16}, {10, 20}, {10, 28}, {14, 28}, {12, 24}, {16, 32}, {32, 64}, {32, 100}};
   const uint32_t styles[] = {kTextPlain, kTextOutline1, kTextShadow2, kTextOutline1Shadow2};
-  const char* sample = "ハルモダン工房 天下統一 ABCxyz 0123 ｱｲｳ";
-  const int width = 1400;
-  int height = 10;
-  for (const TextSize& t : sizes) height += 2 * (t.height + 12);
-  height *= 2;
+  const char* sample = "天下統一を目指す群雄が兵を挙げた ABCxyz 0123 ｱｲｳｴｵ";
+  const int labelW = 90, column = 330, width = labelW + 4 * column;
+  int height = 30;
+  for (const TextSize& t : sizes) height += 2 * (t.height + 14);
   Surface s;
   ASSERT_EQ(CreateSurface(&s, width, height, 24), 1);
-  // A background with light, dark and mid tones so outlines and smoothing show.
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = PixelAt(&s, x, y);
-      int band = (x / 350) % 4;
-      uint8_t v = band == 0 ? 235 : band == 1 ? 40 : band == 2 ? 128 : static_cast<uint8_t>(80 + y % 100);
-      p[0] = static_cast<uint8_t>(v * 3 / 4 + 40), p[1] = v, p[2] = static_cast<uint8_t>(v * 7 / 8);
-    }
-  int y = 5;
-  for (int smooth = 0; smooth < 2; ++smooth) {
-    for (const TextSize& t : sizes) {
-      for (int bold = 0; bold < 2; ++bold) {
-        int x = 5;
-        for (uint32_t style : styles) {
-          uint32_t colour = style == kTextPlain ? 0x102040 : 0xFFFFFF;
-          if (smooth)
-            DrawSmoothText(&s, sample, x, y, colour, style, t.width, t.height, 0, bold ? 700 : 0, "");
-          else
-            DrawText(&s, sample, x, y, colour, style, t.width, t.height, bold ? 700 : 0, "");
-          x += 350;
-        }
-        y += t.height + 12;
+  Surface skin;
+  ASSERT_EQ(CreateSurface(&skin, 800, 650, 24), 1);
+  ASSERT_EQ(LoadBitmapResource(&skin, kResourceDefaultSkin), 1);
+  for (int y = 0; y < height; y += 85)
+    for (int x = 0; x < width; x += 790) Blit(&s, x, y, 790, 85, &skin, 5, 515, kBlitCopy);
+  DestroySurface(&skin);
+  const char* styleNames[] = {"0 plain", "0x1000100 outline 1", "0x1000002 shadow 2", "0x1000102 outline+shadow"};
+  for (int i = 0; i < 4; ++i) DrawText(&s, styleNames[i], labelW + i * column, 6, 0xF1D88E, kTextPlain, 8, 16, 0, "");
+  int y = 30;
+  for (const TextSize& t : sizes) {
+    for (int bold = 0; bold < 2; ++bold) {
+      char label[32];
+      std::snprintf(label, sizeof label, "%dx%d%s", t.width, t.height, bold ? " bold" : "");
+      DrawText(&s, label, 4, y + (t.height - 16) / 2, 0xF1D88E, kTextPlain, 8, 16, 0, "");
+      std::string text = Fit(sample, t.width, column - 14);
+      for (int i = 0; i < 4; ++i) {
+        int x = labelW + i * column;
+        if (smooth)
+          DrawSmoothText(&s, text.c_str(), x, y, 0xFFFFFF, styles[i], t.width, t.height, 0, bold ? 700 : 0, "");
+        else
+          DrawText(&s, text.c_str(), x, y, 0xFFFFFF, styles[i], t.width, t.height, bold ? 700 : 0, "");
       }
+      y += t.height + 14;
     }
   }
-  WritePng(&s, "text_sheet");
+  WritePng(&s, name);
   DestroySurface(&s);
+}
+
+TEST(Screenshots, TextSheets) {
+  if (!HaveConvert()) GTEST_SKIP() << "ImageMagick convert is missing";
+  TextSheet(false, "text_sheet_crisp");
+  TextSheet(true, "text_sheet_smooth");
 }
 
 // The skin as the game screen uses it: the frame, a map, the information
