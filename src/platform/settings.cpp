@@ -1,0 +1,74 @@
+// Reading the program's settings file.
+#include "platform/settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+ProgramSettings current;
+bool loaded = false;
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+void ParseProgramSettings(const std::string& text, ProgramSettings* out) {
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t j = text.find('\n', i);
+    if (j == std::string::npos) j = text.size();
+    std::string line = Trim(text.substr(i, j - i));
+    i = j + 1;
+    if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string key = Trim(line.substr(0, eq));
+    std::string value = Trim(line.substr(eq + 1));
+    if (key == "web_host") {
+      out->webHost = value;
+    } else if (key == "readme_download_url") {
+      out->readmeDownloadUrl = value;
+    } else if (key == "soundfont") {
+      out->soundfont = value;
+    } else if (key == "window_scale") {
+      char* end = nullptr;
+      long v = std::strtol(value.c_str(), &end, 10);
+      if (end && *end == 0 && !value.empty() && v >= 1 && v <= 4) out->windowScale = static_cast<int>(v);
+    }
+  }
+}
+
+std::string ProgramSettingsPath() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/harmodan/harmodan.ini";
+  const char* home = std::getenv("HOME");
+  if (home && home[0]) return std::string(home) + "/.config/harmodan/harmodan.ini";
+  return "";
+}
+
+void ReloadProgramSettings() {
+  current = ProgramSettings{};
+  loaded = true;
+  std::string path = ProgramSettingsPath();
+  if (path.empty()) return;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return;
+  std::string text;
+  char buf[4096];
+  size_t n;
+  // A settings file is a few lines; anything past 1 MB is not read.
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < (1u << 20)) text.append(buf, n);
+  std::fclose(f);
+  ParseProgramSettings(text, &current);
+}
+
+const ProgramSettings& CurrentProgramSettings() {
+  if (!loaded) ReloadProgramSettings();
+  return current;
+}
