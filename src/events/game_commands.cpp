@@ -20,21 +20,35 @@ enum ChangeMethod { kRaise, kLower, kPercent, kSet, kNoMethod };
 
 ChangeMethod RegionMethod(uint32_t m) {
   switch (m) {
-    case 0: case 2: return kRaise;
-    case 1: case 3: return kLower;
-    case 4: return kPercent;
-    case 5: return kSet;
-    default: return kNoMethod;
+    case 0:
+    case 2:
+      return kRaise;
+    case 1:
+    case 3:
+      return kLower;
+    case 4:
+      return kPercent;
+    case 5:
+      return kSet;
+    default:
+      return kNoMethod;
   }
 }
 
 ChangeMethod CountryMethod(uint32_t m) {
   switch (m) {
-    case 0: case 2: return kRaise;
-    case 1: case 3: return kLower;
-    case 7: return kPercent;
-    case 9: return kSet;
-    default: return kNoMethod;
+    case 0:
+    case 2:
+      return kRaise;
+    case 1:
+    case 3:
+      return kLower;
+    case 7:
+      return kPercent;
+    case 9:
+      return kSet;
+    default:
+      return kNoMethod;
   }
 }
 
@@ -50,43 +64,94 @@ uint32_t ChangeAmount(const EventLine& line, const Country& c) {
 void Apply(uint32_t* field, uint32_t cap, ChangeMethod method, uint32_t a) {
   uint32_t& f = *field;
   switch (method) {
-    case kRaise: f = f + a > cap ? cap : f + a; break;
-    case kLower: f = f < a ? 0 : f - a; break;
-    case kPercent: f = Capped(a * 100u * f / 10000u, cap); break;
-    case kSet: f = Capped(a, cap); break;
-    default: break;
+    case kRaise:
+      f = f + a > cap ? cap : f + a;
+      break;
+    case kLower:
+      f = f < a ? 0 : f - a;
+      break;
+    case kPercent:
+      f = Capped(a * 100u * f / 10000u, cap);
+      break;
+    case kSet:
+      f = Capped(a, cap);
+      break;
+    default:
+      break;
   }
 }
 
 uint32_t* RegionField(Country& c, uint32_t target, uint32_t* cap) {
   switch (target) {
-    case 0: *cap = Maximum(kMaxGold); return &c.gold;
-    case 1: *cap = Maximum(kMaxFood); return &c.food;
-    case 2: *cap = Maximum(kMaxDevelopment); return &c.development;
-    case 3: *cap = Maximum(kMaxSecurity); return &c.security;
-    case 4: *cap = Maximum(kMaxSoldiers); return &c.soldiers;
-    case 5: *cap = Maximum(kMaxTraining); return &c.training;
-    case 6: *cap = 10000; return &c.invasionBan;
-    case 7: *cap = 999; return &c.greatKing;
-    case 8: *cap = 999; return &c.king;
-    default: return nullptr;
+    case 0:
+      *cap = Maximum(kMaxGold);
+      return &c.gold;
+    case 1:
+      *cap = Maximum(kMaxFood);
+      return &c.food;
+    case 2:
+      *cap = Maximum(kMaxDevelopment);
+      return &c.development;
+    case 3:
+      *cap = Maximum(kMaxSecurity);
+      return &c.security;
+    case 4:
+      *cap = Maximum(kMaxSoldiers);
+      return &c.soldiers;
+    case 5:
+      *cap = Maximum(kMaxTraining);
+      return &c.training;
+    case 6:
+      *cap = 10000;
+      return &c.invasionBan;
+    case 7:
+      *cap = 999;
+      return &c.greatKing;
+    case 8:
+      *cap = 999;
+      return &c.king;
+    default:
+      return nullptr;
   }
 }
 
 uint32_t* CountryField(Country& c, uint32_t target, uint32_t* cap) {
   switch (target) {
-    case 0: *cap = Maximum(kMaxGold); return &c.gold;
-    case 1: *cap = Maximum(kMaxFood); return &c.food;
-    case 2: *cap = Maximum(kMaxSoldiers); return &c.soldiers;
-    case 3: *cap = 999; return &c.king;
-    case 4: *cap = 1000; return &c.invasionBan;
-    case 5: *cap = Maximum(kMaxDevelopment); return &c.development;
-    case 6: *cap = Maximum(kMaxSecurity); return &c.security;
-    case 7: *cap = 999; return &c.greatKing;
-    case 8: *cap = Maximum(kMaxTraining); return &c.training;
-    case 9: *cap = 99; return &c.iconId;
-    case 10: *cap = 100; return &c.regionId;
-    default: return nullptr;
+    case 0:
+      *cap = Maximum(kMaxGold);
+      return &c.gold;
+    case 1:
+      *cap = Maximum(kMaxFood);
+      return &c.food;
+    case 2:
+      *cap = Maximum(kMaxSoldiers);
+      return &c.soldiers;
+    case 3:
+      *cap = 999;
+      return &c.king;
+    case 4:
+      *cap = 1000;
+      return &c.invasionBan;
+    case 5:
+      *cap = Maximum(kMaxDevelopment);
+      return &c.development;
+    case 6:
+      *cap = Maximum(kMaxSecurity);
+      return &c.security;
+    case 7:
+      *cap = 999;
+      return &c.greatKing;
+    case 8:
+      *cap = Maximum(kMaxTraining);
+      return &c.training;
+    case 9:
+      *cap = 99;
+      return &c.iconId;
+    case 10:
+      *cap = 100;
+      return &c.regionId;
+    default:
+      return nullptr;
   }
 }
 
@@ -160,9 +225,15 @@ void RunCharacterParameters(const EventLine& line) {
   }
   uint32_t& f = *fields[line.op2 - 1];
   switch (line.op3 % 3) {
-    case 0: f += v; break;
-    case 1: f = f < v ? 0 : f - v; break;
-    case 2: f = v; break;
+    case 0:
+      f += v;
+      break;
+    case 1:
+      f = f < v ? 0 : f - v;
+      break;
+    case 2:
+      f = v;
+      break;
   }
 }
 
@@ -195,9 +266,15 @@ bool RunExecuteCommand(const EventLine& line, bool* ended) {
   uint32_t v = ReadEventOperand(line.op2);
   Country* acting = ActingCountry();
   switch (line.op1) {
-    case 0: EventVariable[0] = LandDevelopment(); break;
-    case 1: EventVariable[0] = TownInspection(); break;
-    case 2: EventVariable[0] = SellFood(v); break;
+    case 0:
+      EventVariable[0] = LandDevelopment();
+      break;
+    case 1:
+      EventVariable[0] = TownInspection();
+      break;
+    case 2:
+      EventVariable[0] = SellFood(v);
+      break;
     case 3: {
       selectedCountry = v;
       const Country* to = CountryAt(v);
@@ -225,7 +302,9 @@ bool RunExecuteCommand(const EventLine& line, bool* ended) {
       EventVariable[0] = 0;
       break;
     }
-    case 5: EventVariable[0] = Conscript(v); break;
+    case 5:
+      EventVariable[0] = Conscript(v);
+      break;
     case 6:
       Training();
       EventVariable[0] = 1;

@@ -1,4 +1,5 @@
-// The event interpreter: scanning a trigger point, stepping and waiting, texts, branches, choices, variables, jumps and ends.
+// The event interpreter: scanning a trigger point, stepping and waiting, texts, branches, choices, variables, jumps and
+// ends.
 #include "events/interpreter.h"
 
 #include <cstdio>
@@ -145,13 +146,27 @@ int RunBranch(const EventLine& line) {
   uint32_t v = ReadOperand(line.op3);
   bool holds;
   switch (line.op2) {
-    case 0: holds = s == v; break;
-    case 1: holds = s != v; break;
-    case 2: holds = s > v; break;
-    case 3: holds = s >= v; break;
-    case 4: holds = s < v; break;
-    case 5: holds = s <= v; break;
-    default: holds = false; break;
+    case 0:
+      holds = s == v;
+      break;
+    case 1:
+      holds = s != v;
+      break;
+    case 2:
+      holds = s > v;
+      break;
+    case 3:
+      holds = s >= v;
+      break;
+    case 4:
+      holds = s < v;
+      break;
+    case 5:
+      holds = s <= v;
+      break;
+    default:
+      holds = false;
+      break;
   }
   if (!holds) return 0;
   uint32_t kind = OperandRefKindOf(line.op4);
@@ -215,11 +230,21 @@ bool RunVariableOperation(const EventLine& line) {
   uint32_t& t = *target;
   const Country* acting = CountryAt(GameState.actingCountry);
   switch (line.op3) {
-    case 0: t += line.op2; break;
-    case 1: t = line.op2 < t ? t - line.op2 : 0; break;
-    case 2: t = line.op2; break;
-    case 3: t = GameState.actingCountry; break;
-    case 4: t = GameState.playerGreatKing; break;
+    case 0:
+      t += line.op2;
+      break;
+    case 1:
+      t = line.op2 < t ? t - line.op2 : 0;
+      break;
+    case 2:
+      t = line.op2;
+      break;
+    case 3:
+      t = GameState.actingCountry;
+      break;
+    case 4:
+      t = GameState.playerGreatKing;
+      break;
     case 5:
       if (acting) t = acting->greatKing;
       break;
@@ -259,8 +284,12 @@ bool RunVariableOperation(const EventLine& line) {
       EventRunState.waitCode = kWaitSlider;
       return false;
     }
-    case 12: t = selectedCountry; break;
-    case 13: t = GameState.battleWinner; break;
+    case 12:
+      t = selectedCountry;
+      break;
+    case 13:
+      t = GameState.battleWinner;
+      break;
     case 14:
       EventRunState.inputTarget = target;
       UiClearChoices();
@@ -285,7 +314,9 @@ bool RunVariableOperation(const EventLine& line) {
           if (slot == b) t = 1;
       break;
     }
-    case 17: t = Allied(ReadEventOperand(line.op4), ReadEventOperand(line.op5)); break;
+    case 17:
+      t = Allied(ReadEventOperand(line.op4), ReadEventOperand(line.op5));
+      break;
     case 18: {
       uint32_t greatKing = ReadEventOperand(line.op4);
       uint32_t n = 0;
@@ -311,30 +342,53 @@ bool RunVariableOperation(const EventLine& line) {
       if (line.op4 == 0) t = GameState.year;
       if (line.op4 == 1) t = GameState.month;
       break;
-    case 22: case 23: case 24: case 25:
-    case 26: case 27: case 28: case 29: {
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29: {
       uint32_t i = ReadEventOperand(line.op4);
       uint32_t e = line.op3 <= 25 ? EventVariable[Lowered(i, kEventVariableCount - 1)]
                                   : GameVariable[Lowered(i, kGameVariableCount - 1)];
       switch ((line.op3 - 22) % 4) {
-        case 0: t += e; break;
-        case 1: t = e >= t ? 0 : t - e; break;
-        case 2: t *= e; break;
+        case 0:
+          t += e;
+          break;
+        case 1:
+          t = e >= t ? 0 : t - e;
+          break;
+        case 2:
+          t *= e;
+          break;
         case 3:
           if (e != 0) t /= e;
           break;
       }
       break;
     }
-    case 30: t *= line.op2; break;
+    case 30:
+      t *= line.op2;
+      break;
     case 31:
       if (line.op2 != 0) t /= line.op2;
       break;
-    case 32: t = EventVariable[Lowered(ReadEventOperand(line.op4), kEventVariableCount - 1)]; break;
-    case 33: t = GameVariable[Lowered(ReadEventOperand(line.op4), kGameVariableCount - 1)]; break;
-    case 34: t = ScenarioVariable[Lowered(ReadEventOperand(line.op4), kScenarioVariableCount - 1)]; break;
-    case 35: t = ResourceVariable[Lowered(ReadEventOperand(line.op4), kResourceVariableCount - 1)]; break;
-    default: break;
+    case 32:
+      t = EventVariable[Lowered(ReadEventOperand(line.op4), kEventVariableCount - 1)];
+      break;
+    case 33:
+      t = GameVariable[Lowered(ReadEventOperand(line.op4), kGameVariableCount - 1)];
+      break;
+    case 34:
+      t = ScenarioVariable[Lowered(ReadEventOperand(line.op4), kScenarioVariableCount - 1)];
+      break;
+    case 35:
+      t = ResourceVariable[Lowered(ReadEventOperand(line.op4), kResourceVariableCount - 1)];
+      break;
+    default:
+      break;
   }
   if (line.op1 == 0x10 || line.op1 == 0x20) SavePersistentVariables();
   return true;

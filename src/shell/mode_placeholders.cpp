@@ -4,13 +4,8 @@
 #include "platform/platform.h"
 #include "shell/app.h"
 
-// Game start, game play and the editor return to the main menu at once.
+// Game start and the editor return to the main menu at once.
 int GameStartStep() {
-  SetMode(kModeMainMenu);
-  return 1;
-}
-
-int GamePlayStep() {
   SetMode(kModeMainMenu);
   return 1;
 }

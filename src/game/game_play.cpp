@@ -1,0 +1,494 @@
+// The turn loop: month start, turns of each country, CPU thinking, battles, turn end, the next country and the ending.
+#include "game/game_play.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "events/interpreter.h"
+#include "game/cpu.h"
+#include "game/game_globals.h"
+#include "game/map_view.h"  // shownCountry
+#include "game/play_ui.h"
+#include "game/rules.h"
+#include "scenario/tables.h"
+#include "shell/app.h"
+#include "shell/random.h"
+#include "shell/sjis_literal.h"
+
+namespace {
+
+#define TERM(i) kScenarioNameSize, ScenarioNames[i]
+
+bool g_pulseSuppressed = false;
+uint32_t g_pauseReturn = 0;
+bool g_shownKing = false;
+
+Country* Acting() { return CountryAt(GameState.actingCountry); }
+
+bool IsPlayersCountry(const Country& c) { return c.greatKing == GameState.playerGreatKing; }
+
+void StrategisingMessage() {
+  const Country* c = Acting();
+  if (!c || !PlayUiAttached()) return;
+  char text[128];
+  std::snprintf(text, sizeof text, "%.*s、戦略中。", kNameSize, c->name);
+  UiMessage(text);
+}
+
+uint32_t CpuTurnForLevel() {
+  switch (GameState.cpuLevel) {
+    case 0:
+      return WeakCpuTurn();
+    case 1:
+      return NormalCpuTurn();
+    default:
+      return StrongCpuTurn();  // level 2, and any other value an event wrote
+  }
+}
+
+// A "確認" wait: the first pass shows the button, later passes poll it.
+void ConfirmThen(uint32_t waitState, uint32_t next) {
+  if (SubState != waitState) {
+    UiShowConfirm();
+    SubState = waitState;
+    return;
+  }
+  if (UiPollChoice() < 0) return;
+  UiClearChoices();
+  UiDrawChoices();
+  SubState = next;
+}
+
+bool BattleInvolvesPlayer() {
+  const Country* a = Acting();
+  const Country* d = CountryAt(selectedCountry);
+  return (a && IsPlayersCountry(*a)) || (d && IsPlayersCountry(*d));
+}
+
+bool AnyEventOfKind(uint32_t kind) {
+  for (const Event& e : Events)
+    if (e.lines[0].kind == kind) return true;
+  return false;
+}
+
+// Spectator header: the hovered country's panel and the pause button.
+void SpectatorHeader() {
+  if (GameState.playerGreatKing != kSpectator || !PlayUiAttached()) return;
+  uint32_t keep = selectedCountry;
+  int changed = UiHitTestMap(false, 2);
+  uint32_t hovered = UiHoveredCountry();
+  uint32_t clicked = selectedCountry;
+  selectedCountry = keep;
+  bool redraw = SubState == 0;
+  if ((changed & 1) && hovered < kCountryCount && hovered != shownCountry) {
+    shownCountry = hovered;
+    g_shownKing = false;
+    UiRedrawMap(0x10);
+    redraw = true;
+  } else if ((changed & 2) && clicked == shownCountry) {
+    g_shownKing = !g_shownKing;
+    redraw = true;
+  }
+  if (redraw && shownCountry < kCountryCount) {
+    if (g_shownKing)
+      UiShowKingPanel(shownCountry);
+    else
+      UiShowCountryPanel(shownCountry);
+  }
+  if (SubState >= kPlayPause && SubState <= 0xF030) return;
+  if (!ChoiceInUse(0) && !ChoiceInUse(7)) {
+    UiButton(7, "一時停止");
+    UiDrawChoices();
+  }
+  if (std::strcmp(ChoiceLabel(7), "一時停止") == 0 && UiPollChoice(false, false) == 7) {
+    UiPollChoice(true, false);
+    g_pauseReturn = SubState;
+    SubState = kPlayPause;
+  }
+}
+
+void PauseMenu() {
+  switch (SubState) {
+    case 0xF000:
+      UiClearChoices();
+      UiButton(0, "戦闘モード");
+      UiButton(1, "確認の有無");
+      UiButton(6, "タイトル");
+      UiButton(7, "再開");
+      UiDrawChoices();
+      UiMessage("一時停止中です。");
+      SubState = 0xF001;
+      return;
+    case 0xF001: {
+      int k = UiPollChoice();
+      if (k == 0) {
+        UiClearChoices();
+        UiButton(0, "する");
+        UiButton(1, "しない");
+        UiDrawChoices();
+        UiMessage("戦闘を確認しますか？");
+        SubState = 0xF010;
+      } else if (k == 1) {
+        UiClearChoices();
+        UiButton(0, "有効");
+        UiButton(1, "無効");
+        UiDrawChoices();
+        UiMessage("戦闘以外の各種確認を有効にしますか？");
+        SubState = 0xF020;
+      } else if (k == 6) {
+        UiClearChoices();
+        UiButton(0, "可");
+        UiButton(1, "否", true);
+        UiDrawChoices();
+        UiMessage("タイトルに戻ってよろしいですか？");
+        SubState = 0xF030;
+      } else if (k == 7) {
+        UiClearChoices();
+        UiDrawChoices();
+        SubState = g_pauseReturn;
+      }
+      return;
+    }
+    case 0xF010:
+    case 0xF020: {
+      int k = UiPollChoice();
+      if (k != 0 && k != 1) return;
+      if (SubState == 0xF010)
+        GameState.showCpuBattles = static_cast<uint8_t>(k);
+      else
+        GameState.confirmationsOff = static_cast<uint8_t>(k);
+      SubState = 0xF000;
+      return;
+    }
+    case 0xF030: {
+      int k = UiPollChoice();
+      if (k == 0) SetMode(kModeMainMenu);
+      if (k == 1) SubState = 0xF000;
+      return;
+    }
+    default:
+      SubState = 0xF000;
+      return;
+  }
+}
+
+void AnnounceUnification() {
+  const Country* c = Acting();
+  UiShowCountryPanel(GameState.actingCountry);
+  UiShowConfirm();
+  char text[200];
+  std::snprintf(text, sizeof text, "%d年 %d月、%s%.*sが大陸を統一しました。", static_cast<int>(GameState.year),
+                static_cast<int>(GameState.month), CharacterName(c ? c->greatKing : 0xFFFFFFFFu), TERM(kNameGreatKing));
+  UiMessage(text);
+}
+
+void FinishTheBattle() {
+  FinishBattle();
+  UiRedrawMap(0);
+  UiMessage(RulesMessageText);
+  UiPresent();
+  if (BattleInvolvesPlayer() || GameState.showCpuBattles == 0)
+    ConfirmThen(0x4101, 0x4200);
+  else
+    SubState = 0x4200;
+}
+
+void StepBattle() {
+  switch (SubState) {
+    case 0x4000: {
+      const Country* a = Acting();
+      const Country* d = CountryAt(selectedCountry);
+      char text[256];
+      char king[kNameSize + 1];
+      std::snprintf(king, sizeof king, "%s", CharacterName(a ? a->king : 0xFFFFFFFFu));
+      std::snprintf(text, sizeof text, "%.*sの%sが%.*sに%.*sしました！", kNameSize, a ? a->name : "", king, kNameSize,
+                    d ? d->name : "", TERM(kNameInvasion));
+      UiMessage(text);
+      if (GameState.showCpuBattles == 0 || BattleInvolvesPlayer())
+        ConfirmThen(0x4001, 0x4008);
+      else
+        SubState = 0x4008;
+      return;
+    }
+    case 0x4001:
+      ConfirmThen(0x4001, 0x4008);
+      return;
+    case 0x4008:
+      ResetEventScan();
+      GameState.resumeState = 0x400A;
+      SubState = 0x4009;
+      return;
+    case 0x4009:
+    case 0x400A:
+      if (!RunTriggerPoint(TriggerBattleStart, 0x4009, 0x400A)) return;
+      BeginBattle();
+      // The interactive battle screen, where a person chooses each day's plan, is
+      // not built yet: battles of the player's own countries are fought
+      // automatically for now.
+      UiClearInfoPanel();
+      UiClearChoices();
+      UiDrawChoices();
+      SubState = 0x4010;
+      return;
+    case 0x4010:
+      FightBattleDay(4);
+      SubState = 0x4020;
+      return;
+    case 0x4020:
+      if (BattleDayOutcome() == kBattleGoesOn) {
+        SubState = 0x4010;
+        return;
+      }
+      FinishTheBattle();
+      return;
+    case 0x4021:
+      RetreatFromBattle();
+      FinishTheBattle();
+      return;
+    case 0x4101:
+      ConfirmThen(0x4101, 0x4200);
+      return;
+    case 0x4200:
+      ResetEventScan();
+      GameState.resumeState = 0x4202;
+      SubState = 0x4201;
+      return;
+    case 0x4201:
+    case 0x4202:
+      if (RunTriggerPoint(TriggerBattleEnd, 0x4201, 0x4202)) SubState = kPlayTurnEnd;
+      return;
+    default:
+      SubState = kPlayTurnEnd;
+      return;
+  }
+}
+
+// Random order: draws until a country that has not acted; unplaced ones are
+// marked and the drawing starts again. -1 when every flag is already set.
+int DrawUnactedCountry() {
+  for (;;) {
+    bool any = false;
+    for (uint8_t f : GameState.actedThisMonth)
+      if (f == 0) any = true;
+    if (!any) return -1;
+    uint32_t c = GameState.actingCountry;
+    for (int tries = 0;; ++tries) {
+      c = tries < 50 ? static_cast<uint32_t>(Rand() % 100) : (c + 1) % 100;
+      if (GameState.actedThisMonth[c] == 0) break;
+    }
+    GameState.actingCountry = c;
+    if (IsPlaced(Countries[c])) return static_cast<int>(c);
+    GameState.actedThisMonth[c] = 1;
+  }
+}
+
+}  // namespace
+
+int LowestPlacedCountry() {
+  for (int i = 0; i < kCountryCount; ++i)
+    if (IsPlaced(Countries[i])) return i;
+  return -1;
+}
+
+void SetUpNewGame() {
+  UiClearChoices();
+  GameState.year = Settings.startYear;
+  GameState.month = Settings.startMonth;
+  GameState.lastMonthStarted = 0xFFFFFFFFu;
+  shownCountry = 0xFFFFFFFFu;
+  g_shownKing = false;
+  GameState.confirmationsOff = 0;
+  int first = LowestPlacedCountry();
+  GameState.actingCountry = first < 0 ? 0 : static_cast<uint32_t>(first);
+  std::memset(GameState.delegated, 0, sizeof GameState.delegated);
+  std::memset(GameState.alliance, 0, sizeof GameState.alliance);
+  std::memset(GameState.actedThisMonth, 0, sizeof GameState.actedThisMonth);
+  std::memset(GameVariable, 0, sizeof GameVariable);
+  selectedCountry = 0xFFFFFFFFu;
+  GameState.battleWinner = 0xFFFFFFFFu;
+  ResetEventScan();
+}
+
+void NextCountry() {
+  if (GameState.actingCountry < kCountryCount) {
+    UiDrawCountryIcon(GameState.actingCountry, kIconOwner);
+  } else {
+    for (uint32_t i = 0; i < kCountryCount; ++i) UiDrawCountryIcon(i, kIconOwner);
+  }
+  int lowest = LowestPlacedCountry();
+  if (lowest < 0) {  // nothing left to play
+    SetMode(kModeMainMenu);
+    return;
+  }
+  for (;;) {
+    bool cycleEnded = false;
+    if (Settings.turnOrder == 0) {
+      GameState.actingCountry += 1;
+      if (GameState.actingCountry >= kCountryCount) cycleEnded = true;
+    } else if (DrawUnactedCountry() < 0) {
+      std::memset(GameState.actedThisMonth, 0, sizeof GameState.actedThisMonth);
+      cycleEnded = true;
+    }
+    if (cycleEnded) {
+      uint32_t greatKing = Countries[lowest].greatKing;
+      bool unified = true;
+      for (const Country& c : Countries)
+        if (IsPlaced(c) && c.greatKing != greatKing) unified = false;
+      if (unified) {
+        GameState.actingCountry = static_cast<uint32_t>(lowest);
+        SubState = kPlayUnification;
+        return;
+      }
+      if (++GameState.month > 12) {
+        GameState.month = 1;
+        GameState.year += 1;
+      }
+      if (Settings.turnOrder == 0) {
+        GameState.actingCountry = static_cast<uint32_t>(lowest);
+      } else {
+        GameState.actingCountry = static_cast<uint32_t>(Rand() % 100);
+        GameState.actedThisMonth[GameState.actingCountry] = 1;
+        if (!IsPlaced(Countries[GameState.actingCountry])) DrawUnactedCountry();
+      }
+    }
+    Country* c = CountryAt(GameState.actingCountry);
+    if (c && IsPlaced(*c)) break;
+  }
+  Country& c = Countries[GameState.actingCountry];
+  if (c.invasionBan > 0) c.invasionBan -= 1;
+  SubState = kPlayMonthStart;
+}
+
+void StepGamePlay() {
+  SpectatorHeader();
+  if (Mode != kModeGamePlay) return;
+  if (!g_pulseSuppressed && (SubState == 0x12 || (SubState >= 0x1000 && SubState <= 0x1FFF)))
+    UiDrawCountryIcon(GameState.actingCountry, kIconPulse);
+
+  if (SubState >= 0x4000 && SubState <= 0x4FFF) {
+    StepBattle();
+    return;
+  }
+  if (SubState >= kPlayPause && SubState <= 0xF0FF) {
+    PauseMenu();
+    return;
+  }
+  Country* acting = Acting();
+  switch (SubState) {
+    case kPlayMonthStart:
+      if (GameState.month == GameState.lastMonthStarted) {
+        SubState = kPlayTurnStart;
+        return;
+      }
+      UpdateWindowTitle();
+      GameState.lastMonthStarted = GameState.month;
+      ResetEventScan();
+      GameState.resumeState = 2;
+      SubState = 1;
+      return;
+    case 1:
+    case 2:
+      if (RunTriggerPoint(TriggerMonthStart, 1, 2)) SubState = kPlayTurnStart;
+      return;
+    case kPlayTurnStart:
+      if (!acting) {  // an acting country outside the table (only a file can hold one)
+        SubState = kPlayNextCountry;
+        return;
+      }
+      if (!IsPlayersCountry(*acting) || IsCapital(*acting)) GameState.delegated[GameState.actingCountry] = 0;
+      GameState.actedThisMonth[GameState.actingCountry] = 1;
+      g_pulseSuppressed = false;
+      ResetEventScan();
+      GameState.resumeState = 0x12;
+      SubState = 0x11;
+      return;
+    case 0x11:
+    case 0x12:
+      if (!RunTriggerPoint(TriggerTurnStart, 0x11, 0x12)) {
+        if (SubState == 0x12 && acting && IsPlayersCountry(*acting)) UiShowCountryPanel(GameState.actingCountry);
+        return;
+      }
+      g_pulseSuppressed = false;
+      SubState = 0x20;
+      return;
+    case 0x20:
+      if (!acting) {
+        SubState = kPlayTurnEnd;
+      } else if (IsPlayersCountry(*acting) && GameState.delegated[GameState.actingCountry] && !IsCapital(*acting)) {
+        StrategisingMessage();
+        SubState = StrongCpuTurn();
+      } else if (IsPlayersCountry(*acting)) {
+        GameState.delegated[GameState.actingCountry] = 0;
+        SubState = kPlayCommandMenu;
+      } else {
+        SubState = 0x2000;
+      }
+      return;
+    case kPlayCommandMenu:
+      // The player's command menu and its dialogues are not built yet: a turn
+      // of the player's own country ends at once (a placeholder).
+      GameState.resumeState = kPlayCommandMenu;
+      SubState = kPlayTurnEnd;
+      return;
+    case 0x1010:
+    case 0x1011:
+      ConfirmThen(0x1011, kPlayCommandMenu);
+      return;
+    case 0x1020:
+    case 0x1021:
+      ConfirmThen(0x1021, kPlayTurnEnd);
+      return;
+    case 0x2000:
+      StrategisingMessage();
+      SubState = CpuTurnForLevel();
+      return;
+    case 0x2010:
+    case 0x2011:
+      if (GameState.playerGreatKing == kSpectator && GameState.confirmationsOff == 1) {
+        SubState = kPlayTurnEnd;
+        return;
+      }
+      ConfirmThen(0x2011, kPlayTurnEnd);
+      return;
+    case kPlayTurnEnd:
+      if (acting) {
+        if (Character* k = CharacterAt(acting->king))
+          if (k->experience > Maximum(kMaxExperience)) k->experience = Maximum(kMaxExperience);
+      }
+      ResetEventScan();
+      GameState.resumeState = 0x3002;
+      SubState = 0x3001;
+      return;
+    case 0x3001:
+    case 0x3002:
+      if (RunTriggerPoint(TriggerTurnEnd, 0x3001, 0x3002)) SubState = kPlayNextCountry;
+      return;
+    case kPlayNextCountry:
+      NextCountry();
+      return;
+    case kPlayUnification:
+      ResetEventScan();
+      GameState.resumeState = 0x3013;
+      if (AnyEventOfKind(TriggerEnding)) {
+        SubState = 0x3012;
+      } else {
+        AnnounceUnification();
+        SubState = 0x3020;
+      }
+      return;
+    case 0x3012:
+    case 0x3013:
+      if (RunTriggerPoint(TriggerEnding, 0x3012, 0x3013)) SetMode(kModeMainMenu);
+      return;
+    case 0x3020:
+      if (UiPollChoice() >= 0) SetMode(kModeMainMenu);
+      return;
+    default:
+      return;
+  }
+}
+
+int GamePlayStep() {
+  StepGamePlay();
+  return 1;
+}

@@ -1,0 +1,25 @@
+// The game-play mode: the month-by-month turn loop, battles, unification and the spectator's pause menu.
+#pragma once
+
+#include <cstdint>
+
+// Sub-states of the turn loop that other parts name.
+enum PlayState : uint32_t {
+  kPlayMonthStart = 0,
+  kPlayTurnStart = 0x10,
+  kPlayCommandMenu = 0x1000,
+  kPlayTurnEnd = 0x3000,
+  kPlayNextCountry = 0x3010,
+  kPlayUnification = 0x3011,
+  kPlayBattle = 0x4000,
+  kPlayPause = 0xF000,
+};
+
+// Step 8 of the game start: a new game from the scenario's start date.
+void SetUpNewGame();
+// One pass of the game-play sub-state machine (GamePlayStep without the mode checks).
+void StepGamePlay();
+// The next acting country (0x3010): order, month change and unification test.
+void NextCountry();
+// The lowest-index placed country, or -1.
+int LowestPlacedCountry();

@@ -1,0 +1,121 @@
+// Playing a spectator game without a display: the title and opening events, the new game and the turn loop.
+#include "game/spectator_run.h"
+
+#include "events/interpreter.h"
+#include "game/game_play.h"
+#include "game/play_ui.h"
+#include "scenario/tables.h"
+#include "shell/app.h"
+
+namespace {
+
+constexpr uint64_t kStepsPerMonthLimit = 1000000;
+
+// Runs the events of one trigger kind as the game-start states do; false when
+// an event waited for a decision or ran away. *switched: an event changed the
+// sub-state, which the game then resumes in game play.
+bool RunStartEvents(uint32_t kind, SpectatorRunResult* r, bool* switched) {
+  *switched = false;
+  SubState = 1;
+  uint64_t steps = 0;
+  for (;;) {
+    bool over = RunTriggerPoint(kind, 1, 2);
+    if (PlayDecisionPending) {
+      r->status = kRunDecisionWait;
+      return false;
+    }
+    if (over) return true;
+    if (SubState != 1 && SubState != 2) {
+      *switched = true;
+      return true;
+    }
+    if (++steps > kStepsPerMonthLimit) {
+      r->status = kRunNoProgress;
+      return false;
+    }
+  }
+}
+
+void NoteRunningEvent(SpectatorRunResult* r) {
+  r->event = EventRunState.currentEvent;
+  r->line = EventRunState.currentLine;
+}
+
+// Stops at arrival number `months` (0-based) in sub-state 0 with a new month.
+SpectatorRunResult PlayMonths(uint32_t months, SpectatorRunResult r) {
+  uint64_t stepsThisMonth = 0;
+  for (;;) {
+    if (Mode != kModeGamePlay) {
+      r.status = kRunLeftPlay;
+      break;
+    }
+    if (SubState == kPlayUnification) {
+      r.status = kRunUnified;
+      break;
+    }
+    if (SubState == kPlayMonthStart && GameState.month != GameState.lastMonthStarted) {
+      if (r.monthChanges == months) {
+        r.status = kRunReachedMonths;
+        break;
+      }
+      r.monthChanges += 1;
+      stepsThisMonth = 0;
+    }
+    StepGamePlay();
+    ++r.steps;
+    if (PlayDecisionPending) {
+      r.status = kRunDecisionWait;
+      NoteRunningEvent(&r);
+      break;
+    }
+    if (++stepsThisMonth > kStepsPerMonthLimit) {
+      r.status = kRunNoProgress;
+      NoteRunningEvent(&r);
+      break;
+    }
+  }
+  r.stopState = SubState;
+  GameState.resumeState = SubState;
+  return r;
+}
+
+}  // namespace
+
+SpectatorRunResult RunSpectatorGame(uint32_t cpuLevel, uint32_t months) {
+  SpectatorRunResult r = {};
+  PlayDecisionPending = false;
+  // Title screen and title events.
+  SetMode(kModeGameStart);
+  GameState.playerGreatKing = kSpectator;
+  GameState.confirmationsOff = 0;
+  ResetEventScan();
+  bool switched = false;
+  if (!RunStartEvents(TriggerTitle, &r, &switched)) {
+    NoteRunningEvent(&r);
+    r.stopState = SubState;
+    return r;
+  }
+  if (!switched) {
+    // The spectator path of the title menu, then the new game and the opening events.
+    GameState.playerGreatKing = kSpectator;
+    GameState.cpuLevel = cpuLevel;
+    GameState.showCpuBattles = 1;
+    SetUpNewGame();
+    GameState.confirmationsOff = 1;
+    if (!RunStartEvents(TriggerOpening, &r, &switched)) {
+      NoteRunningEvent(&r);
+      r.stopState = SubState;
+      return r;
+    }
+  }
+  uint32_t start = switched ? SubState : kPlayMonthStart;
+  SetMode(kModeGamePlay);
+  SubState = start;
+  return PlayMonths(months, r);
+}
+
+SpectatorRunResult ContinueSpectatorGame(uint32_t months) {
+  SpectatorRunResult r = {};
+  PlayDecisionPending = false;
+  return PlayMonths(months, r);
+}

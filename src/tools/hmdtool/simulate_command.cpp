@@ -1,0 +1,97 @@
+// hmdtool simulate: plays a scenario as a spectator game without a display and writes the saved game of the final
+// state.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "commands.h"
+#include "game/spectator_run.h"
+#include "platform/text_convert.h"
+#include "scenario/file.h"
+#include "scenario/saved_game.h"
+#include "scenario/scenario_file.h"
+#include "scenario/tables.h"
+#include "shell/random.h"
+
+namespace {
+
+bool ParseNumber(const char* text, uint32_t* out) {
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  unsigned long long v = std::strtoull(text, &end, 10);
+  if (*end != 0 || v > 0xFFFFFFFFull || text[0] == '-') return false;
+  *out = static_cast<uint32_t>(v);
+  return true;
+}
+
+int Simulate(int argc, char** argv) {
+  const char* file = nullptr;
+  const char* out = nullptr;
+  uint32_t level = 0xFFFFFFFFu, months = 0xFFFFFFFFu, seed = 1;
+  bool haveLevel = false, haveMonths = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (std::strcmp(a, "--cpu-level") == 0) {
+      if (!ParseNumber(v, &level) || level > 2) goto usage;
+      haveLevel = true;
+      ++i;
+    } else if (std::strcmp(a, "--months") == 0) {
+      if (!ParseNumber(v, &months)) goto usage;
+      haveMonths = true;
+      ++i;
+    } else if (std::strcmp(a, "--seed") == 0) {
+      if (!ParseNumber(v, &seed)) goto usage;
+      ++i;
+    } else if (std::strcmp(a, "--save") == 0) {
+      if (!v) goto usage;
+      out = v;
+      ++i;
+    } else if (a[0] == '-' || file) {
+      goto usage;
+    } else {
+      file = a;
+    }
+  }
+  if (!file || !out || !haveLevel || !haveMonths) goto usage;
+  {
+    SeedRandom(seed);
+    if (!OpenScenarioPath(file, 1)) {
+      std::fprintf(
+          stderr, "hmdtool simulate: %s\n",
+          SjisToUtf8(LastScenarioMessage ? LastScenarioMessage : "このシナリオファイルは読み込めません").c_str());
+      return kExitRefused;
+    }
+    LoadPersistentVariables();
+    SpectatorRunResult r = RunSpectatorGame(level, months);
+    if (r.status == kRunDecisionWait) {
+      std::fprintf(stderr, "hmdtool simulate: event %u line %u waits for a decision\n", r.event, r.line);
+      return kExitFailure;
+    }
+    if (r.status == kRunNoProgress) {
+      std::fprintf(stderr, "hmdtool simulate: no progress within a month (event %u was running)\n", r.event);
+      return kExitFailure;
+    }
+    if (r.status == kRunLeftPlay) {
+      std::fprintf(stderr, "hmdtool simulate: the game left play (event %u)\n", r.event);
+      return kExitFailure;
+    }
+    static uint8_t bytes[kSavedGameSize];
+    WriteSavedGameBytes(bytes, 0);
+    if (!WriteWholeFile(out, bytes, sizeof bytes)) {
+      std::fprintf(stderr, "hmdtool simulate: cannot write %s\n", out);
+      return kExitFailure;
+    }
+    std::printf("%u months, stopped at sub-state 0x%X, %d/%d\n", r.monthChanges, r.stopState,
+                static_cast<int>(GameState.year), static_cast<int>(GameState.month));
+    return kExitOk;
+  }
+usage:
+  std::fprintf(stderr, "usage: hmdtool simulate FILE --cpu-level L --months N [--seed S] --save OUT\n");
+  return kExitRefused;
+}
+
+const bool g_registered =
+    RegisterHmdtoolCommand({"simulate", "simulate FILE --cpu-level L --months N [--seed S] --save OUT", Simulate});
+
+}  // namespace
