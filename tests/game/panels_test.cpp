@@ -107,6 +107,7 @@ TEST_F(Panels, IdsOutsideTheirTablesShowNothing) {
   EXPECT_EQ(ScreenAt(600, 70), kFrame);
 
   // A name without its NUL is drawn up to its field's end only.
+  Countries[0].king = 3;
   std::memset(Characters[3].name, 'W', sizeof Characters[3].name);
   std::memset(Characters[3].namePad, 'W', sizeof Characters[3].namePad);
   ShowCountryPanel(0, 0);
