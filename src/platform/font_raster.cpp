@@ -3,6 +3,7 @@
 #include "platform/font_raster.h"
 
 #include <fontconfig/fontconfig.h>
+#include <iconv.h>
 #include <ft2build.h>
 #include <sys/stat.h>
 #include FT_FREETYPE_H
@@ -15,7 +16,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/text_convert.h"
 
 namespace {
 
@@ -85,22 +85,24 @@ bool OpenFace() {
   return st.face != nullptr;
 }
 
-// The Unicode code point of one Shift-JIS character, 0 when it has none.
+// The Unicode code point of one Shift-JIS character (code page 932, with the
+// NEC and IBM extensions), 0 when it has none. One converter is kept open.
 uint32_t CodePoint(uint16_t code) {
-  char bytes[2];
-  size_t n = 0;
-  if (code > 0xFF) bytes[n++] = static_cast<char>(code >> 8);
-  bytes[n++] = static_cast<char>(code & 0xFF);
-  std::string utf8 = SjisToUtf8(std::string_view(bytes, n));
-  if (utf8.empty() || utf8 == "?") return 0;
-  auto* u = reinterpret_cast<const unsigned char*>(utf8.data());
-  if (u[0] < 0x80) return u[0];
-  if ((u[0] & 0xE0) == 0xC0 && utf8.size() >= 2) return ((u[0] & 0x1Fu) << 6) | (u[1] & 0x3Fu);
-  if ((u[0] & 0xF0) == 0xE0 && utf8.size() >= 3) return ((u[0] & 0x0Fu) << 12) | ((u[1] & 0x3Fu) << 6) | (u[2] & 0x3Fu);
-  if ((u[0] & 0xF8) == 0xF0 && utf8.size() >= 4) {
-    return ((u[0] & 0x07u) << 18) | ((u[1] & 0x3Fu) << 12) | ((u[2] & 0x3Fu) << 6) | (u[3] & 0x3Fu);
-  }
-  return 0;
+  if (code < 0x80) return code;
+  static iconv_t cd = iconv_open("UTF-32LE", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return 0;
+  char in[2];
+  size_t inLeft = 0;
+  if (code > 0xFF) in[inLeft++] = static_cast<char>(code >> 8);
+  in[inLeft++] = static_cast<char>(code & 0xFF);
+  unsigned char out[8];
+  char* src = in;
+  char* dst = reinterpret_cast<char*>(out);
+  size_t outLeft = sizeof out;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+  if (iconv(cd, &src, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1) || sizeof out - outLeft != 4) return 0;
+  return static_cast<uint32_t>(out[0]) | (static_cast<uint32_t>(out[1]) << 8) | (static_cast<uint32_t>(out[2]) << 16) |
+         (static_cast<uint32_t>(out[3]) << 24);
 }
 
 void Render(uint16_t code, int cellWidth, int cellHeight, bool bold, CachedGlyph* out) {

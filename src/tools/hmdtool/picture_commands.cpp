@@ -1,31 +1,19 @@
 // hmdtool import-picture and export-picture: a picture file into a sprite pack
 // as the editor imports it, and a sprite pack out to a 24-bit BMP as the game
 // reads it.
-#include "tools/hmdtool/picture_commands.h"
-
 #include <cstdio>
 #include <cstring>
 
+#include "commands.h"
 #include "gfx/picture.h"
 #include "gfx/surface.h"
 
 namespace {
 
 constexpr const char* kImportUsage =
-    "usage: hmdtool import-picture IN OUT.sp\n"
-    "  Turns a picture file into a sprite pack as the editor's import does: an\n"
-    "  uncompressed 24-bit BMP becomes raw pixels (format 0), any other BMP or\n"
-    "  JPEG is wrapped as it is (format 16).\n";
+    "import-picture IN OUT.sp      a picture file into a sprite pack, as the editor imports it";
 constexpr const char* kExportUsage =
-    "usage: hmdtool export-picture IN.sp OUT.bmp\n"
-    "  Loads a sprite pack as the game does (a raw pack at its own size, an\n"
-    "  embedded picture decoded whole) and writes it as a 24-bit BMP.\n";
-
-bool WantsHelp(int argc, char** argv) {
-  for (int i = 2; i < argc; ++i)
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
-  return false;
-}
+    "export-picture IN.sp OUT.bmp  a sprite pack as the game reads it, written as a 24-bit BMP";
 
 bool Readable(const char* path) {
   FILE* f = std::fopen(path, "rb");
@@ -34,20 +22,17 @@ bool Readable(const char* path) {
   return true;
 }
 
+// argv[0] is the command's name.
 int ImportPicture(int argc, char** argv) {
-  if (WantsHelp(argc, argv)) {
-    std::fputs(kImportUsage, stdout);
-    return 0;
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: hmdtool %s\n", kImportUsage);
+    return kExitFailure;
   }
-  if (argc != 4) {
-    std::fputs(kImportUsage, stderr);
-    return 1;
-  }
-  const char* in = argv[2];
-  const char* out = argv[3];
+  const char* in = argv[1];
+  const char* out = argv[2];
   if (!Readable(in)) {
     std::fprintf(stderr, "hmdtool: cannot read %s\n", in);
-    return 2;
+    return kExitRefused;
   }
   if (ImportToSpritePack(in, out) == 0) {
     // Tell a refused picture from a failed write: a picture that decodes was
@@ -60,54 +45,37 @@ int ImportPicture(int argc, char** argv) {
     }
     if (decodable == 0) {
       std::fprintf(stderr, "hmdtool: %s is not a BMP or JPEG picture that can be read\n", in);
-      return 2;
+      return kExitRefused;
     }
     std::fprintf(stderr, "hmdtool: cannot write %s\n", out);
-    return 1;
+    return kExitFailure;
   }
-  return 0;
+  return kExitOk;
 }
 
 int ExportPicture(int argc, char** argv) {
-  if (WantsHelp(argc, argv)) {
-    std::fputs(kExportUsage, stdout);
-    return 0;
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: hmdtool %s\n", kExportUsage);
+    return kExitFailure;
   }
-  if (argc != 4) {
-    std::fputs(kExportUsage, stderr);
-    return 1;
-  }
-  const char* in = argv[2];
-  const char* out = argv[3];
+  const char* in = argv[1];
+  const char* out = argv[2];
   Surface picture;
   if (LoadSpritePackWhole(in, &picture) == 0) {
     std::fprintf(stderr, "hmdtool: %s is not a readable sprite pack\n", in);
-    return 2;
+    return kExitRefused;
   }
   int written = SaveBmpFile(&picture, out);
   DestroySurface(&picture);
   if (written == 0) {
     std::remove(out);
     std::fprintf(stderr, "hmdtool: cannot write %s\n", out);
-    return 1;
+    return kExitFailure;
   }
-  return 0;
+  return kExitOk;
 }
+
+const bool g_importRegistered = RegisterHmdtoolCommand({"import-picture", kImportUsage, ImportPicture});
+const bool g_exportRegistered = RegisterHmdtoolCommand({"export-picture", kExportUsage, ExportPicture});
 
 }  // namespace
-
-bool IsPictureCommand(const char* name) {
-  return name != nullptr && (std::strcmp(name, "import-picture") == 0 || std::strcmp(name, "export-picture") == 0);
-}
-
-int RunPictureCommand(int argc, char** argv) {
-  if (argc < 2) return 1;
-  if (std::strcmp(argv[1], "import-picture") == 0) return ImportPicture(argc, argv);
-  if (std::strcmp(argv[1], "export-picture") == 0) return ExportPicture(argc, argv);
-  return 1;
-}
-
-const char* PictureCommandsSummary() {
-  return "  import-picture IN OUT.sp     a picture file into a sprite pack, as the editor imports it\n"
-         "  export-picture IN.sp OUT.bmp a sprite pack as the game reads it, written as a 24-bit BMP\n";
-}
