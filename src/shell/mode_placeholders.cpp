@@ -4,12 +4,7 @@
 #include "platform/platform.h"
 #include "shell/app.h"
 
-// Game start and the editor return to the main menu at once.
-int GameStartStep() {
-  SetMode(kModeMainMenu);
-  return 1;
-}
-
+// The editor returns to the main menu at once.
 int EditorStep() {
   SetMode(kModeMainMenu);
   return 1;
