@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "events/interpreter.h"
 #include "game/game_globals.h"
+#include "game/game_play.h"
 #include "game/map_view.h"
 #include "game/panels.h"
+#include "game/play_screen.h"
+#include "game/play_ui.h"
 #include "gfx/choice_panel.h"
 #include "gfx/message_window.h"
 #include "gfx/screen_regions.h"
@@ -20,7 +24,6 @@
 #include "shell/screen.h"
 #include "shell/screen_directory.h"
 
-EventRunnerHooks EventRunner = {};
 const char* const kProductTitle = "ハルモダン工房 Version.1.05";
 
 namespace {
@@ -29,68 +32,43 @@ namespace {
 uint32_t chosenCountry = kNoCountry;
 
 void ShowChoices(const char* const* labels, int count, const char* message) {
-  ClearChoicePanel(0);
+  UiClearChoices();
   for (int i = 0; i < count; ++i)
-    if (labels[i]) SetChoiceButton(i, labels[i], 0);
-  DrawChoicePanel(kNoChoice, kForceRedraw);
-  ShowMessage(message, 1);
+    if (labels[i]) UiButton(i, labels[i]);
+  UiDrawChoices();
+  UiMessage(message, true);
 }
 
 // A choice waited for: the chosen slot, or -1 while none has been clicked.
-int PolledChoice() { return PollChoicePanel(1) ? static_cast<int>(ChoiceResult) : -1; }
+int PolledChoice() { return UiPollChoice(true); }
 
-void ResetScan() {
-  if (EventRunner.resetScan) EventRunner.resetScan();
-}
-
-// The scan state of a trigger point: runs events one after another until one
-// waits (go to waitState) or none is left (go to nextState). An event that
-// changed the sub-state takes the game to play at that sub-state.
-void ScanEvents(uint32_t trigger, uint32_t scanState, uint32_t waitState, uint32_t nextState) {
-  for (;;) {
-    if (!EventRunner.startNext || !EventRunner.step || !EventRunner.startNext(trigger)) {
-      SubState = nextState;
-      return;
-    }
-    bool finished = EventRunner.step();
-    if (Mode != kModeGameStart) return;
-    if (SubState != scanState) {
-      uint32_t s = SubState;
-      SetMode(kModeGamePlay);
-      SubState = s;
-      return;
-    }
-    if (!finished) {
-      SubState = waitState;
-      return;
-    }
-  }
-}
-
-void WaitEvent(uint32_t scanState, uint32_t waitState) {
-  bool finished = EventRunner.step ? EventRunner.step() : true;
+// A trigger point's scan and wait states: when no event is left, go on to
+// nextState; an event that changed the sub-state takes the game to play at
+// that sub-state.
+void RunEvents(uint32_t trigger, uint32_t scanState, uint32_t waitState, uint32_t nextState) {
+  bool over = RunTriggerPoint(trigger, scanState, waitState);
   if (Mode != kModeGameStart) return;
-  if (SubState != waitState) {
+  if (over) {
+    SubState = nextState;
+  } else if (SubState != scanState && SubState != waitState) {
     uint32_t s = SubState;
     SetMode(kModeGamePlay);
     SubState = s;
-    return;
   }
-  if (finished) SubState = scanState;
 }
 
 void TitleScreen() {
+  AttachPlayScreen();
   Platform().SetWindowTitle(Settings.title[0] ? Settings.title : kProductTitle);
   BuildScreen(kScreenBlank, 0, kBuildReplace);
   Blit(&BackSurface, 0, 0, 800, 600, &SkinSurface, 0, 0, kBlitCopy);
   GameState.playerGreatKing = kSpectator;
   GameState.confirmationsOff = 0;
-  if (EventRunner.clearPictures) EventRunner.clearPictures();
   RebuildMap();
   RedrawMap(0);
   ShowMessage("", 0);
   PresentAll();
-  ResetScan();
+  ResetEventScan();
   SubState = kStartTitleEvents;
 }
 
@@ -108,7 +86,7 @@ void MenuChoice() {
       SubState = kStartCpuLevel;
       break;
     case 7:
-      ClearChoicePanel(0);
+      UiClearChoices();
       SetMode(kModeMainMenu);
       break;
     default:
@@ -120,7 +98,7 @@ void LoadChoice() {
   int slot = PolledChoice();
   if (slot < 0) return;
   if (slot == 5) {
-    ShowMessage("", 1);
+    UiMessage("", true);
     SubState = kStartTitleEvents;  // finds no further title event: the menu again
     return;
   }
@@ -129,7 +107,7 @@ void LoadChoice() {
     Platform().MessageBox("Error", "ロードに失敗しました", kMbOk);
     return;
   }
-  ClearChoicePanel(0);
+  UiClearChoices();
   SetMode(kModeGamePlay);
   SubState = GameState.resumeState;
   RebuildMap();
@@ -140,9 +118,10 @@ void LoadChoice() {
 
 void GreatKingPick() {
   // The "戻る" button first; the click stays for the map when it missed the panel.
-  if (PollChoicePanel(0) && ChoiceResult == 0) {
-    ClearChoicePanel(1);
-    ShowMessage("", 1);
+  if (UiPollChoice(false) == 0) {
+    UiClearChoices();
+    UiDrawChoices();
+    UiMessage("", true);
     ShowFacesPanel(-1, 1);
     SubState = kStartMenu;
     return;
@@ -163,23 +142,7 @@ void GreatKingPick() {
 }
 
 void NewGame() {
-  ClearChoicePanel(1);
-  GameState.year = Settings.startYear;
-  GameState.month = Settings.startMonth;
-  GameState.lastMonthStarted = 0xFFFFFFFFu;
-  shownCountry = kNoCountry;
-  GameState.confirmationsOff = 0;
-  GameState.actingCountry = 0;
-  for (int i = 0; i < kCountryCount; ++i)
-    if (IsPlaced(Countries[i])) {
-      GameState.actingCountry = static_cast<uint32_t>(i);
-      break;
-    }
-  std::memset(GameState.delegated, 0, sizeof GameState.delegated);
-  std::memset(GameState.alliance, 0, sizeof GameState.alliance);
-  std::memset(GameState.actedThisMonth, 0, sizeof GameState.actedThisMonth);
-  std::memset(GameVariable, 0, sizeof GameVariable);
-  ResetScan();
+  SetUpNewGame();
   SubState = kStartOpeningEvents;
 }
 
@@ -191,10 +154,8 @@ int GameStartStep() {
       TitleScreen();
       break;
     case kStartTitleEvents:
-      ScanEvents(TriggerTitle, kStartTitleEvents, kStartTitleEventWait, kStartMenu);
-      break;
     case kStartTitleEventWait:
-      WaitEvent(kStartTitleEvents, kStartTitleEventWait);
+      RunEvents(TriggerTitle, kStartTitleEvents, kStartTitleEventWait, kStartMenu);
       break;
     case kStartMenu: {
       static const char* const kMenu[] = {"初めから", "続きから", "観戦モード", nullptr,
@@ -273,14 +234,12 @@ int GameStartStep() {
       NewGame();
       break;
     case kStartOpeningEvents:
-      ScanEvents(TriggerOpening, kStartOpeningEvents, kStartOpeningEventWait, 0xFFFF);
-      if (Mode == kModeGameStart && SubState == 0xFFFF) {
-        RedrawMap(0x10);
-        SetMode(kModeGamePlay);
-      }
-      break;
     case kStartOpeningEventWait:
-      WaitEvent(kStartOpeningEvents, kStartOpeningEventWait);
+      RunEvents(TriggerOpening, kStartOpeningEvents, kStartOpeningEventWait, kStartPlay);
+      break;
+    case kStartPlay:
+      RedrawMap(0x10);
+      SetMode(kModeGamePlay);
       break;
     default:
       SubState = kStartTitle;

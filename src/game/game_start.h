@@ -24,18 +24,8 @@ enum GameStartState : uint32_t {
   kStartCpuLevelWait = 0x1C,
   kStartBattleDisplay = 0x1D,
   kStartBattleDisplayWait = 0x1E,
+  kStartPlay = 0x1F,  // the opening is over: on to play
 };
-
-// The event runner that the title and opening events go through. The events
-// subsystem installs its runner here; while a member is null no event of
-// that trigger point runs (the title menu, or play, follows at once).
-struct EventRunnerHooks {
-  void (*resetScan)();                  // ResetEventScan
-  bool (*startNext)(uint32_t trigger);  // StartNextEvent: false when none is left
-  bool (*step)();                       // StepEvent: true when the event finished
-  void (*clearPictures)();              // empties the ten event picture slots
-};
-extern EventRunnerHooks EventRunner;
 
 // The window title of a scenario without a title.
 extern const char* const kProductTitle;

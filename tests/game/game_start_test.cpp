@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "game/game_globals.h"
 #include "game/map_view.h"
+#include "game/play_screen.h"
+#include "game/play_ui.h"
 #include "gfx/choice_panel.h"
 #include "platform/headless/headless.h"
 #include "scenario/saved_game.h"
@@ -43,11 +46,10 @@ class GameStart : public ::testing::Test {
     Put(5, 4, 4, 300, 300);
     std::snprintf(Characters[1].name, sizeof Characters[1].name, "甲斐 虎");
     std::snprintf(Characters[4].name, sizeof Characters[4].name, "越後 龍");
-    EventRunner = {};
     SetMode(kModeGameStart);
   }
   void TearDown() override {
-    EventRunner = {};
+    DetachPlayScreen();
     Shutdown();
   }
   static void Put(int i, uint32_t greatKing, uint32_t king, uint32_t x, uint32_t y) {
@@ -77,7 +79,7 @@ class GameStart : public ::testing::Test {
   void ClickCountry(int i) {
     Press(5 + static_cast<int>(Countries[i].x) + 5, 5 + static_cast<int>(Countries[i].y) + 5);
   }
-  std::string Label(int cell) { return ChoicePanel[cell].label; }
+  std::string Label(int cell) { return ChoiceLabel(cell); }
 
   HeadlessBackend* hl = nullptr;
 };
@@ -121,8 +123,11 @@ TEST_F(GameStart, TitleMenuThenGreatKingChoiceConfirmationCpuLevelAndNewGame) {
   EXPECT_EQ(Label(0), "する");
   EXPECT_EQ(Label(1), "しない");
   ClickSlot(1);
+  // The new scenario's opening event shows its text and waits for "確認".
+  RunTo(kStartOpeningEventWait);
+  EXPECT_EQ(Label(0), "確認");
+  ClickSlot(0);
   for (int i = 0; i < 5 && Mode == kModeGameStart; ++i) GameStartStep();
-  // No opening event: play starts at once, at sub-state 0.
   EXPECT_EQ(Mode, kModeGamePlay);
   EXPECT_EQ(SubState, 0u);
   EXPECT_EQ(GameState.cpuLevel, 2u);
@@ -138,6 +143,7 @@ TEST_F(GameStart, TitleMenuThenGreatKingChoiceConfirmationCpuLevelAndNewGame) {
 }
 
 TEST_F(GameStart, BackFromTheGreatKingChoiceSpectatorAndBackToTheMainMenu) {
+  std::memset(&Events[0], 0, sizeof Events[0]);  // no opening event: play starts at once
   RunTo(kStartMenuWait);
   ClickSlot(0);
   RunTo(kStartGreatKingPick);
@@ -193,38 +199,33 @@ TEST_F(GameStart, ContinueLoadsASlotOrRefusesAndBackShowsTheMenu) {
   EXPECT_EQ(hl->messageBoxes[1].text, "ロードしました");
 }
 
-// A stand-in runner: title event 0 waits for two passes, opening event 0 sets
-// the play sub-state 0x3000 while it runs.
-int titleWaits = 0, titleRuns = 0, openingRuns = 0;
-uint32_t scanTrigger = 0, scanIndex = 0;
-
-TEST_F(GameStart, TitleEventsWaitAndAnOpeningEventTakesPlayToItsSubState) {
-  titleWaits = titleRuns = openingRuns = 0;
-  EventRunner.resetScan = [] { scanIndex = 0; };
-  EventRunner.startNext = [](uint32_t trigger) {
-    scanTrigger = trigger;
-    return scanIndex++ == 0;
-  };
-  EventRunner.step = [] {
-    if (scanTrigger == TriggerTitle) {
-      ++titleRuns;
-      return ++titleWaits > 2;
-    }
-    ++openingRuns;
-    SubState = 0x3000;
-    return true;
-  };
+TEST_F(GameStart, TitleEventsWaitForOkAndAnOpeningEventTakesPlayToItsSubState) {
+  // Title event 3: a text that waits for "確認". Opening event 0 (replacing the
+  // default one): a text without a wait, then the end of the turn, which
+  // starts play at the turn-end state.
+  std::memset(&Events[0], 0, sizeof Events[0]);
+  Events[0].lines[0].kind = TriggerOpening;
+  Events[0].lines[1].kind = LineKind::ShowText;
+  Events[0].lines[1].op1 = 1;
+  std::snprintf(Events[0].lines[1].text, sizeof Events[0].lines[1].text, "開幕");
+  Events[0].lines[2].kind = LineKind::EndEvent;
+  Events[0].lines[2].op1 = 1;
+  Events[3].lines[0].kind = TriggerTitle;
+  Events[3].lines[1].kind = LineKind::ShowText;
+  std::snprintf(Events[3].lines[1].text, sizeof Events[3].lines[1].text, "ようこそ");
   RunTo(kStartTitleEventWait);
+  EXPECT_STREQ(ChoiceLabel(0), "確認");
+  hl->clock += 1;
+  GameStartStep();
+  EXPECT_EQ(SubState, kStartTitleEventWait) << "waits for the click";
+  ClickSlot(0);
   RunTo(kStartMenuWait);
-  EXPECT_EQ(titleWaits, 3);
-  EXPECT_EQ(titleRuns, 3);
   ClickSlot(2);
   RunTo(kStartCpuLevelWait);
   ClickSlot(1);
   RunTo(kStartBattleDisplayWait);
   ClickSlot(1);
   for (int i = 0; i < 5 && Mode == kModeGameStart; ++i) GameStartStep();
-  EXPECT_EQ(openingRuns, 1);
   EXPECT_EQ(Mode, kModeGamePlay);
   EXPECT_EQ(SubState, 0x3000u);
 }
