@@ -1,6 +1,5 @@
 // hmdtool info, upgrade, digest, encrypt and readme: the scenario file operations
-// of the game and the editor, without a screen.
-#include "tools/hmdtool/scenario_commands.h"
+// of the game and the editor, without a screen. The commands register themselves.
 
 #include <stdlib.h>
 
@@ -17,6 +16,7 @@
 #include "scenario/scenario_format.h"
 #include "scenario/tables.h"
 #include "shell/random.h"
+#include "tools/hmdtool/commands.h"
 #include "tools/hmdtool/sha256.h"
 
 namespace {
@@ -58,14 +58,14 @@ const char* UsageOf(const char* name) {
 }
 
 bool WantsHelp(int argc, char** argv) {
-  for (int i = 2; i < argc; ++i)
+  for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
   return false;
 }
 
 int BadUsage(const char* name) {
   std::fputs(UsageOf(name), stderr);
-  return 1;
+  return kExitFailure;
 }
 
 // Opens path as play (allowEncrypted 1) or the editor (0) does. The scenario's
@@ -75,28 +75,28 @@ int Open(const char* path, int allowEncrypted) {
   char full[kFilePathSize];
   if (::realpath(path, full) == nullptr) {
     std::fprintf(stderr, "hmdtool: cannot read %s\n", path);
-    return 2;
+    return kExitRefused;
   }
   if (OpenScenarioPath(full, allowEncrypted)) return 0;
   if (LastScenarioMessage)
     std::fprintf(stderr, "hmdtool: %s: %s\n", path, SjisToUtf8(LastScenarioMessage).c_str());
   else
     std::fprintf(stderr, "hmdtool: cannot read %s\n", path);
-  return 2;
+  return kExitRefused;
 }
 
 int Info(int argc, char** argv) {
-  if (argc != 3) return BadUsage("info");
+  if (argc != 2) return BadUsage("info");
   File f;
   int mark = -1, inner = -1;
-  if (FileOpen(&f, argv[2], false)) {
+  if (FileOpen(&f, argv[1], false)) {
     uint8_t head[10] = {};
     size_t n = FileRead(&f, head, 0, sizeof head);
     FileClose(&f);
     if (n >= 1) mark = head[0];
     if (n >= 10) inner = head[9];
   }
-  if (int rc = Open(argv[2], 1)) return rc;
+  if (int rc = Open(argv[1], 1)) return rc;
   int countries = 0, characters = 0, events = 0;
   for (const Country& c : Countries) countries += IsPlaced(c);
   for (const Character& c : Characters) characters += c.name[0] != 0;
@@ -119,18 +119,18 @@ int Info(int argc, char** argv) {
 }
 
 int Upgrade(int argc, char** argv) {
-  if (argc != 4) return BadUsage("upgrade");
-  if (int rc = Open(argv[2], 0)) return rc;
-  if (!SaveScenarioTo(argv[3])) {
-    std::fprintf(stderr, "hmdtool: cannot write %s\n", argv[3]);
+  if (argc != 3) return BadUsage("upgrade");
+  if (int rc = Open(argv[1], 0)) return rc;
+  if (!SaveScenarioTo(argv[2])) {
+    std::fprintf(stderr, "hmdtool: cannot write %s\n", argv[2]);
     return 1;
   }
   return 0;
 }
 
 int Digest(int argc, char** argv) {
-  if (argc != 3) return BadUsage("digest");
-  if (int rc = Open(argv[2], 1)) return rc;
+  if (argc != 2) return BadUsage("digest");
+  if (int rc = Open(argv[1], 1)) return rc;
   ScenarioBytes bytes = WriteScenarioBytes(nullptr);
   std::printf("%s\n", Sha256Hex(bytes.data.get(), bytes.size).c_str());
   return 0;
@@ -140,7 +140,7 @@ int Encrypt(int argc, char** argv) {
   const char* file = nullptr;
   bool seeded = false;
   uint32_t seed = 0;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       char* end = nullptr;
       unsigned long v = std::strtoul(argv[++i], &end, 10);
@@ -167,49 +167,38 @@ int Encrypt(int argc, char** argv) {
 }
 
 int ReadMe(int argc, char** argv) {
-  if (argc != 3) return BadUsage("readme");
-  if (int rc = Open(argv[2], 0)) return rc;
+  if (argc != 2) return BadUsage("readme");
+  if (int rc = Open(argv[1], 0)) return rc;
   char path[kFilePathSize];
   if (!ReadMePath(path, sizeof path) || !CreateReadMe()) {
-    std::fprintf(stderr, "hmdtool: cannot write the ReadMe of %s\n", argv[2]);
+    std::fprintf(stderr, "hmdtool: cannot write the ReadMe of %s\n", argv[1]);
     return 1;
   }
   std::printf("%s\n", path);
   return 0;
 }
 
-struct Command {
-  const char* name;
-  int (*run)(int, char**);
-};
-constexpr Command kCommands[] = {
-    {"info", Info}, {"upgrade", Upgrade}, {"digest", Digest}, {"encrypt", Encrypt}, {"readme", ReadMe},
+// Each command shows its usage for --help before it looks at its arguments.
+int RunWithHelp(const char* name, int (*command)(int, char**), int argc, char** argv) {
+  if (WantsHelp(argc, argv)) {
+    std::fputs(UsageOf(name), stdout);
+    return kExitOk;
+  }
+  return command(argc, argv);
+}
+
+const bool g_registered[] = {
+    RegisterHmdtoolCommand({"info", "info FILE                 version, title and counts of a scenario",
+                            [](int c, char** v) { return RunWithHelp("info", Info, c, v); }}),
+    RegisterHmdtoolCommand({"upgrade",
+                            "upgrade IN OUT            open any version as the editor does, save as version 33",
+                            [](int c, char** v) { return RunWithHelp("upgrade", Upgrade, c, v); }}),
+    RegisterHmdtoolCommand({"digest", "digest FILE               SHA-256 of the version 33 bytes of the loaded tables",
+                            [](int c, char** v) { return RunWithHelp("digest", Digest, c, v); }}),
+    RegisterHmdtoolCommand({"encrypt", "encrypt FILE [--seed S]   write the encrypted copy as the editor's export does",
+                            [](int c, char** v) { return RunWithHelp("encrypt", Encrypt, c, v); }}),
+    RegisterHmdtoolCommand({"readme", "readme FILE               write the scenario's ReadMe as the editor does",
+                            [](int c, char** v) { return RunWithHelp("readme", ReadMe, c, v); }}),
 };
 
 }  // namespace
-
-bool IsScenarioCommand(const char* name) {
-  for (const Command& c : kCommands)
-    if (std::strcmp(c.name, name) == 0) return true;
-  return false;
-}
-
-int RunScenarioCommand(int argc, char** argv) {
-  for (const Command& c : kCommands) {
-    if (std::strcmp(c.name, argv[1]) != 0) continue;
-    if (WantsHelp(argc, argv)) {
-      std::fputs(UsageOf(c.name), stdout);
-      return 0;
-    }
-    return c.run(argc, argv);
-  }
-  return 1;
-}
-
-const char* ScenarioCommandsSummary() {
-  return "  info FILE                 version, title and counts of a scenario\n"
-         "  upgrade IN OUT            open any version as the editor does, save as version 33\n"
-         "  digest FILE               SHA-256 of the version 33 bytes of the loaded tables\n"
-         "  encrypt FILE [--seed S]   write the encrypted copy as the editor's export does\n"
-         "  readme FILE               write the scenario's ReadMe as the editor does\n";
-}
