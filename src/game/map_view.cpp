@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "gfx/icon_cache.h"
@@ -136,11 +137,7 @@ Point IconCentre(int country) {
   return {static_cast<int>(Countries[country].x) + w / 2, static_cast<int>(Countries[country].y) + h / 2};
 }
 
-// A black line two pixels wide: drawn at (0,0), (0,+1), (+1,0) and (+1,+1).
-void DrawWideLine(int x1, int y1, int x2, int y2) {
-  static constexpr int kShift[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-  for (const auto& d : kShift) DrawShape(&MapSurface, x1 + d[0], y1 + d[1], x2 + d[0], y2 + d[1], kBlack, kShapeLine);
-}
+void DrawWideLine(int x1, int y1, int x2, int y2) { DrawRouteLine(&MapSurface, x1, y1, x2, y2); }
 
 bool HasRouteTo(int from, uint32_t to) {
   for (uint32_t slot : Countries[from].routes)
@@ -166,6 +163,32 @@ void DrawRoutes() {
 }
 
 }  // namespace
+
+void DrawRouteLine(Surface* s, int x1, int y1, int x2, int y2) {
+  // DrawShape's line is made of one horizontal run per row; the four shifted
+  // copies of it cover, on every row the line passes and the row below it, that
+  // run widened by one pixel to the right. Painting those two runs directly
+  // gives the same pixels at half the work (RebuildMap draws a thousand routes).
+  if (x1 > x2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const int dx = x2 - x1 + 1;
+  const int dy = std::abs(y2 - y1) + 1;
+  const double ratio = static_cast<double>(dx) / static_cast<double>(dy);
+  const int step = y1 <= y2 ? 1 : -1;
+  for (int row = 0; row < dy; ++row) {
+    int y = y1 + step * row;
+    int from = static_cast<int>(row * ratio);
+    int to = std::max(from, static_cast<int>((row + 1) * ratio) - 1);
+    int left = std::max(x1 + from, 0), right = std::min(x1 + to + 1, s->width - 1);
+    if (left > right) continue;
+    for (int yy = y; yy <= y + 1; ++yy) {
+      if (yy < 0 || yy >= s->height) continue;
+      std::memset(PixelAt(s, left, yy), 0, static_cast<size_t>(right - left + 1) * 3);
+    }
+  }
+}
 
 void CountryIconSize(int country, int* width, int* height) {
   *width = kDefaultIconSize;

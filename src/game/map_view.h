@@ -7,6 +7,8 @@
 
 #include "game/game_globals.h"  // selectedCountry
 
+struct Surface;
+
 constexpr uint32_t kNoCountry = 0xFFFFFFFFu;  // -1: no country
 
 // The map-input results: the country under the mouse (hoveredCountry) and the
@@ -71,6 +73,9 @@ int CountryLabel(int country, char* text, int size);
 // size w x h; negative coordinates become 0.
 void LabelAbovePosition(int x, int y, int w, int textBytes, int textSize, int* left, int* top);
 void LabelInsidePosition(int x, int y, int w, int h, int textBytes, int textSize, int* left, int* top);
+// A black route line two pixels wide: DrawShape's line drawn at the offsets
+// (0, 0), (0, +1), (+1, 0) and (+1, +1), clipped to the surface.
+void DrawRouteLine(Surface* s, int x1, int y1, int x2, int y2);
 // End points of the two wings of the one-way arrow on the route from centre
 // (ax, ay) to centre (bx, by): wings[0..1] the first, wings[2..3] the second;
 // *mx, *my the midpoint both start from.

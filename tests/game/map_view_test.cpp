@@ -124,6 +124,31 @@ TEST_F(MapView, OneArrowPerOneWayRoutePointingAtItsEnd) {
   }
 }
 
+TEST(RouteLine, SameAsFourShiftedLines) {
+  Surface a, b;
+  ASSERT_EQ(CreateSurface(&a, 120, 90, 24), 1);
+  ASSERT_EQ(CreateSurface(&b, 120, 90, 24), 1);
+  uint32_t seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range)) - 20;
+  };
+  for (int i = 0; i < 400; ++i) {
+    int x1 = next(160), y1 = next(130), x2 = next(160), y2 = next(130);
+    if (i % 10 == 0) x2 = x1;  // vertical
+    if (i % 10 == 1) y2 = y1;  // horizontal
+    DrawShape(&a, 0, 0, 119, 89, 0x808080, kShapeFill);
+    DrawShape(&b, 0, 0, 119, 89, 0x808080, kShapeFill);
+    static constexpr int kShift[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    for (const auto& d : kShift) DrawShape(&a, x1 + d[0], y1 + d[1], x2 + d[0], y2 + d[1], 0x000000, kShapeLine);
+    DrawRouteLine(&b, x1, y1, x2, y2);
+    ASSERT_EQ(std::memcmp(a.pixels, b.pixels, static_cast<size_t>(a.stride) * a.height), 0)
+        << "(" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ")";
+  }
+  DestroySurface(&a);
+  DestroySurface(&b);
+}
+
 TEST_F(MapView, LabelPlacement) {
   struct Above {
     int x, y, w, bytes, size, left, top;
