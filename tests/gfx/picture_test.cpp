@@ -8,6 +8,7 @@
 
 #include "fixtures.h"
 #include "gfx/icon_cache.h"
+#include "resources/embedded.h"
 #include "shell/app.h"
 
 namespace {
@@ -366,6 +367,27 @@ TEST(SpritePackTool, ImportToAChosenPathAndExportAtTheOwnSize) {
   EXPECT_TRUE(ReadFile(dir / "new.sp.part").empty());
   EXPECT_EQ(LoadSpritePackWhole((dir / "text.txt").c_str(), &whole), 0);
   EXPECT_EQ(whole.pixels, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuiltInPictures, WindowIconsArePngsOfTheirSizes) {
+  for (int size : {16, 24, 32, 48}) {
+    std::string name = "window_icon_" + std::to_string(size) + ".png";
+    SCOPED_TRACE(name);
+    size_t n = 0;
+    const unsigned char* png = FindEmbeddedResource(name.c_str(), &n);
+    ASSERT_NE(png, nullptr);
+    ASSERT_GT(n, 33u);
+    EXPECT_EQ(std::memcmp(png, "\x89PNG\r\n\x1a\n", 8), 0);
+    EXPECT_EQ(std::memcmp(png + 12, "IHDR", 4), 0);
+    auto be32 = [&](size_t at) { return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3]; };
+    EXPECT_EQ(be32(16), size);
+    EXPECT_EQ(be32(20), size);
+    EXPECT_EQ(png[25], 6);  // RGBA: the rounded corners are transparent
+  }
 }
 
 }  // namespace
