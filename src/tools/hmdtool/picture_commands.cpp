@@ -22,8 +22,19 @@ bool Readable(const char* path) {
   return true;
 }
 
+// Every command shows its usage for --help before it looks at its arguments.
+bool ShowsHelp(int argc, char** argv, const char* usage) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf("usage: hmdtool %s\n", usage);
+      return true;
+    }
+  return false;
+}
+
 // argv[0] is the command's name.
 int ImportPicture(int argc, char** argv) {
+  if (ShowsHelp(argc, argv, kImportUsage)) return kExitOk;
   if (argc != 3) {
     std::fprintf(stderr, "usage: hmdtool %s\n", kImportUsage);
     return kExitFailure;
@@ -54,6 +65,7 @@ int ImportPicture(int argc, char** argv) {
 }
 
 int ExportPicture(int argc, char** argv) {
+  if (ShowsHelp(argc, argv, kExportUsage)) return kExitOk;
   if (argc != 3) {
     std::fprintf(stderr, "usage: hmdtool %s\n", kExportUsage);
     return kExitFailure;
