@@ -12,3 +12,5 @@ void MciInit();   // clears the media device record
 void MciClose();  // stops and closes the media device
 void MciPoll();   // restarts media-device music that has stopped (how it loops)
 void MidiClose(); // stops and closes the MIDI stream
+void PlayBgm(uint32_t id);          // background music by BGM id
+void PlaySoundEffect(uint32_t id);  // a sound effect by id, cutting off the one still playing

@@ -10,3 +10,5 @@ void MciInit() {}
 void MciClose() {}
 void MciPoll() {}
 void MidiClose() { streamOpen = false; }
+void PlayBgm(uint32_t) {}
+void PlaySoundEffect(uint32_t) {}

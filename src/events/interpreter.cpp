@@ -481,6 +481,16 @@ bool ResolveWait() {
       return StepTransportDialog();
     case kWaitFunctionMenu:
       return StepFunctionMenu();
+    case kWaitRollStart:
+    case kWaitRolling:
+    case kWaitRollOut:
+    case kWaitFadeFromMap:
+    case kWaitFadeToMap:
+    case kWaitFrontCompose:
+    case kWaitBackgroundMap:
+    case kWaitBackgroundShow:
+    case kWaitStageTimer:
+      return StepStagingWait();
     default:
       return true;
   }
@@ -570,6 +580,7 @@ bool RunEventLines() {
         }
         if (line.op1 == 1) {
           StartEventAt(v);
+          ClearFrontImages();  // the pictures stay on the screen but are forgotten
           return false;
         }
         break;
@@ -577,9 +588,14 @@ bool RunEventLines() {
       case LineKind::EndEvent:
         RunEndEvent(line);
         return true;
+      case LineKind::Staging:
+        if (!RunStagingLine(line)) return false;
+        break;
+      case LineKind::FaceImage:
+        RunFaceImageLine(line);
+        break;
       default:
-        // Empty lines, kind 14, and the staging and face lines (shown by the
-        // staging commands, which are not part of this interpreter yet).
+        // Empty lines and kind 14 do nothing.
         break;
     }
     EventRunState.currentLine += 1;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "events/staging.h"
 #include "scenario/tables.h"
 
 enum WaitCode : uint8_t {
@@ -25,6 +26,7 @@ struct EventRunStateRecord {
   uint32_t stageTimer;  // tick count of the next timed step
   uint32_t rollOffset;
   uint32_t* inputTarget;  // where a slider's value or a map pick goes
+  FrontImageSlot frontImages[kFrontImageCount];  // pictures shown over the map
 };
 extern EventRunStateRecord EventRunState;
 

@@ -15,11 +15,12 @@
 #include "shell/random.h"
 #include "shell/sjis_literal.h"
 
+bool pulseSuppressed = false;
+
 namespace {
 
 #define TERM(i) kScenarioNameSize, ScenarioNames[i]
 
-bool g_pulseSuppressed = false;
 uint32_t g_pauseReturn = 0;
 bool g_shownKing = false;
 
@@ -307,6 +308,7 @@ void SetUpNewGame() {
   selectedCountry = 0xFFFFFFFFu;
   GameState.battleWinner = 0xFFFFFFFFu;
   ResetEventScan();
+  ClearFrontImages();
 }
 
 void NextCountry() {
@@ -362,7 +364,7 @@ void NextCountry() {
 void StepGamePlay() {
   SpectatorHeader();
   if (Mode != kModeGamePlay) return;
-  if (!g_pulseSuppressed && (SubState == 0x12 || (SubState >= 0x1000 && SubState <= 0x1FFF)))
+  if (!pulseSuppressed && (SubState == 0x12 || (SubState >= 0x1000 && SubState <= 0x1FFF)))
     UiDrawCountryIcon(GameState.actingCountry, kIconPulse);
 
   if (SubState >= 0x4000 && SubState <= 0x4FFF) {
@@ -397,7 +399,7 @@ void StepGamePlay() {
       }
       if (!IsPlayersCountry(*acting) || IsCapital(*acting)) GameState.delegated[GameState.actingCountry] = 0;
       GameState.actedThisMonth[GameState.actingCountry] = 1;
-      g_pulseSuppressed = false;
+      pulseSuppressed = false;
       ResetEventScan();
       GameState.resumeState = 0x12;
       SubState = 0x11;
@@ -408,7 +410,7 @@ void StepGamePlay() {
         if (SubState == 0x12 && acting && IsPlayersCountry(*acting)) UiShowCountryPanel(GameState.actingCountry);
         return;
       }
-      g_pulseSuppressed = false;
+      pulseSuppressed = false;
       SubState = 0x20;
       return;
     case 0x20:

@@ -17,6 +17,10 @@ enum PlayState : uint32_t {
 
 // Step 8 of the game start: a new game from the scenario's start date.
 void SetUpNewGame();
+
+// While set, the acting country's icon does not pulse (an event that ended a
+// blink sets it; the next turn start clears it).
+extern bool pulseSuppressed;
 // One pass of the game-play sub-state machine (GamePlayStep without the mode checks).
 void StepGamePlay();
 // The next acting country (0x3010): order, month change and unification test.
