@@ -8,6 +8,7 @@
 #include "game/cpu.h"
 #include "game/game_globals.h"
 #include "game/map_view.h"  // shownCountry
+#include "game/play_screen.h"
 #include "game/play_ui.h"
 #include "game/rules.h"
 #include "scenario/tables.h"
@@ -491,6 +492,8 @@ void StepGamePlay() {
 }
 
 int GamePlayStep() {
+  // The program's mode step always plays on the screen.
+  if (!PlayUiAttached()) AttachPlayScreen();
   StepGamePlay();
   return 1;
 }

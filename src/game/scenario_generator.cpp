@@ -59,7 +59,7 @@ void GenerateScenario(int countries, int greatKings, uint32_t seed) {
     c.food = 2000 + Next(8000);
     c.development = 10 + Next(60);
     c.security = 10 + Next(60);
-    c.soldiers = 500 + Next(2000);
+    c.soldiers = 6000 + Next(4000);
     c.training = 20 + Next(60);
     c.regionId = static_cast<uint32_t>(i / 25);
   }
@@ -75,4 +75,5 @@ void GenerateScenario(int countries, int greatKings, uint32_t seed) {
   }
   Settings.startYear = 1000;
   Settings.startMonth = 1;
+  Settings.capitalFallRule = 1;  // a fallen capital hands over itself only: long games
 }

@@ -125,24 +125,25 @@ struct LevelCase {
 class WholeGame : public TurnLoop, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(WholeGame, TwoHundredFortyMonthsOfAGeneratedScenario) {
-  GenerateScenario(100, 12, 7);
+  GenerateScenario(100, 12, 1);
   std::memset(&GameState, 0, sizeof GameState);
   SeedRandom(1);
   SpectatorRunResult r = RunSpectatorGame(GetParam(), 240);
-  ASSERT_TRUE(r.status == kRunReachedMonths || r.status == kRunUnified) << r.status;
-  if (r.status == kRunReachedMonths) {
-    EXPECT_EQ(r.monthChanges, 240u);
-    EXPECT_EQ(GameState.year * 12 + GameState.month, 1000u * 12 + 1 + 240);
-    EXPECT_EQ(r.stopState, 0u);
-  }
-  EXPECT_EQ(GameState.resumeState, r.stopState);
-  uint32_t total = 0;
-  for (const Country& c : Countries) total += c.soldiers;
-  EXPECT_GT(total, 0u);
+  ASSERT_EQ(r.status, kRunReachedMonths);
+  EXPECT_EQ(r.monthChanges, 240u);
+  EXPECT_EQ(GameState.year * 12 + GameState.month, 1000u * 12 + 1 + 240);
+  EXPECT_EQ(r.stopState, 0u);
+  EXPECT_EQ(GameState.resumeState, 0u);
+  // Wars were fought: some great kings have lost countries, none holds everything.
+  std::set<uint32_t> greatKings;
+  for (const Country& c : Countries)
+    if (IsPlaced(c)) greatKings.insert(c.greatKing);
+  EXPECT_LT(greatKings.size(), 12u);
+  EXPECT_GT(greatKings.size(), 1u);
   static uint8_t bytes[kSavedGameSize];
   WriteSavedGameBytes(bytes, 0);
   // The same seed plays the same game.
-  GenerateScenario(100, 12, 7);
+  GenerateScenario(100, 12, 1);
   std::memset(&GameState, 0, sizeof GameState);
   SeedRandom(1);
   SpectatorRunResult again = RunSpectatorGame(GetParam(), 240);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "game/scenario_generator.h"
 #include "game/spectator_run.h"
 #include "platform/text_convert.h"
 #include "scenario/file.h"
@@ -90,6 +91,45 @@ usage:
   std::fprintf(stderr, "usage: hmdtool simulate FILE --cpu-level L --months N [--seed S] --save OUT\n");
   return kExitRefused;
 }
+
+// Writes a generated scenario (countries on a grid, great kings in bands) for
+// simulation runs and their comparison with other implementations.
+int GenerateScenarioCommand(int argc, char** argv) {
+  const char* out = nullptr;
+  uint32_t countries = 100, greatKings = 12, seed = 1;
+  bool bad = false;
+  for (int i = 1; i < argc && !bad; ++i) {
+    const char* a = argv[i];
+    const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+    uint32_t* target = std::strcmp(a, "--countries") == 0     ? &countries
+                       : std::strcmp(a, "--great-kings") == 0 ? &greatKings
+                       : std::strcmp(a, "--seed") == 0        ? &seed
+                                                              : nullptr;
+    if (target) {
+      bad = !ParseNumber(v, target);
+      ++i;
+    } else if (a[0] != '-' && !out) {
+      out = a;
+    } else {
+      bad = true;
+    }
+  }
+  if (bad || !out || countries < 1 || countries > 100 || greatKings < 1 || greatKings > countries) {
+    std::fprintf(stderr, "usage: hmdtool generate-scenario OUT.hmd [--countries N] [--great-kings G] [--seed S]\n");
+    return kExitRefused;
+  }
+  GenerateScenario(static_cast<int>(countries), static_cast<int>(greatKings), seed);
+  if (!SaveScenarioTo(out)) {
+    std::fprintf(stderr, "hmdtool generate-scenario: cannot write %s\n", out);
+    return kExitFailure;
+  }
+  std::printf("%s\n", out);
+  return kExitOk;
+}
+
+const bool g_generateRegistered = RegisterHmdtoolCommand(
+    {"generate-scenario", "generate-scenario OUT.hmd [--countries N] [--great-kings G] [--seed S]",
+     GenerateScenarioCommand});
 
 const bool g_registered =
     RegisterHmdtoolCommand({"simulate", "simulate FILE --cpu-level L --months N [--seed S] --save OUT", Simulate});
