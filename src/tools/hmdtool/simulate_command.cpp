@@ -16,6 +16,12 @@
 
 namespace {
 
+bool WantsHelp(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0) return true;
+  return false;
+}
+
 bool ParseNumber(const char* text, uint32_t* out) {
   if (!text || !*text) return false;
   char* end = nullptr;
@@ -26,6 +32,10 @@ bool ParseNumber(const char* text, uint32_t* out) {
 }
 
 int Simulate(int argc, char** argv) {
+  if (WantsHelp(argc, argv)) {
+    std::printf("usage: hmdtool simulate FILE --cpu-level L --months N [--seed S] --save OUT\n");
+    return kExitOk;
+  }
   const char* file = nullptr;
   const char* out = nullptr;
   uint32_t level = 0xFFFFFFFFu, months = 0xFFFFFFFFu, seed = 1;
@@ -95,6 +105,10 @@ usage:
 // Writes a generated scenario (countries on a grid, great kings in bands) for
 // simulation runs and their comparison with other implementations.
 int GenerateScenarioCommand(int argc, char** argv) {
+  if (WantsHelp(argc, argv)) {
+    std::printf("usage: hmdtool generate-scenario OUT.hmd [--countries N] [--great-kings G] [--seed S]\n");
+    return kExitOk;
+  }
   const char* out = nullptr;
   uint32_t countries = 100, greatKings = 12, seed = 1;
   bool bad = false;
