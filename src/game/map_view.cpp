@@ -280,6 +280,7 @@ int RebuildMap() {
 }
 
 int RedrawMap(uint32_t flags) {
+  if (MapSurface.pixels == nullptr || BackSurface.pixels == nullptr) return 0;
   if ((flags & 0x0F) == 0) {
     for (int i = 0; i < kCountryCount; ++i) DrawCountryIcon(i, IconOwner, IconOnMap);
   }

@@ -125,6 +125,7 @@ int DrawFace(uint32_t faceId, int x, int y) {
 }
 
 int ShowCountryPanel(int country, int refresh) {
+  if (!ScreenSurfacesReady()) return 0;
   RestoreInfoArea(0);
   if (country < 0 || country >= kCountryCount) return Finish(refresh);
   const Country& c = Countries[country];
@@ -150,6 +151,7 @@ int ShowCountryPanel(int country, int refresh) {
 }
 
 int ShowCharacterPanel(int character, int refresh) {
+  if (!ScreenSurfacesReady()) return 0;
   RestoreInfoArea(0);
   if (character < 0 || character >= kCharacterCount) return Finish(refresh);
   const Character& ch = Characters[character];
@@ -163,6 +165,7 @@ int ShowCharacterPanel(int character, int refresh) {
 }
 
 int ShowFacesPanel(int country, int refresh) {
+  if (!ScreenSurfacesReady()) return 0;
   RestoreInfoArea(0);
   if (country >= 0 && country < kCountryCount) DrawCountryHeader(country);
   return Finish(refresh);

@@ -170,6 +170,7 @@ int ClearChoicePanel(int present) {
   ChoiceResult = kNoChoice;
   HighlightedChoice = kNoChoice;
   std::memset(ChoicePanel, 0, sizeof ChoicePanel);
+  if (!ScreenSurfacesReady()) return 0;
   Blit(&BackSurface, kChoiceAreaX1, kChoiceAreaY1, kChoiceAreaX2 - kChoiceAreaX1 + 1, kChoiceAreaY2 - kChoiceAreaY1 + 1,
        &SkinSurface, kChoiceAreaX1, kChoiceAreaY1, kBlitCopy);
   if (present) PresentChoiceArea();
@@ -199,6 +200,7 @@ int SetChoiceSlider(int cell, const char* label, uint32_t value, uint32_t minimu
 }
 
 int DrawChoicePanel(uint32_t highlight, uint32_t present) {
+  if (!ScreenSurfacesReady()) return 0;
   if (highlight == HighlightedChoice && highlight < kNoChoice && IsSlider(highlight)) {
     ChoiceEntry& e = ChoicePanel[highlight];
     int row = static_cast<int>(highlight) / 2;

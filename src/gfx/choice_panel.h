@@ -44,6 +44,10 @@ int SetChoiceButton(int cell, const char* label, int rightClickDefault);
 int SetChoiceSlider(int cell, const char* label, uint32_t value, uint32_t minimum, uint32_t maximum, uint32_t step);
 // Draws the panel with cell highlight selected (kNoChoice = none). present: 0
 // no present, nonzero present what was drawn, kForceRedraw redraw everything.
+// Only a change of the highlight (or a slider that changed) is drawn otherwise:
+// after ClearChoicePanel and the Set calls the cells appear with
+// DrawChoicePanel(kNoChoice, kForceRedraw); DrawChoicePanel(kNoChoice, 1) then
+// draws nothing, since kNoChoice is already the highlight.
 int DrawChoicePanel(uint32_t highlight, uint32_t present);
 // Once per mode step while the panel is active: keeps the highlight and the
 // sliders up to date and returns 1 when a button has been chosen (its index is

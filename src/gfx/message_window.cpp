@@ -166,6 +166,7 @@ void LayoutMessage(const char* text, void (*emit)(const MessageGlyph&, void*), v
 }
 
 int ShowMessage(const char* text, int present) {
+  if (!ScreenSurfacesReady()) return 0;
   Blit(&BackSurface, kMessageAreaX1, kMessageAreaY1, kMessageAreaX2 - kMessageAreaX1 + 1,
        kMessageAreaY2 - kMessageAreaY1 + 1, &SkinSurface, kMessageAreaX1, kMessageAreaY1, kBlitCopy);
   LayoutMessage(text, DrawGlyph, nullptr);

@@ -9,6 +9,10 @@ constexpr int kInfoAreaX1 = 515, kInfoAreaY1 = 5, kInfoAreaX2 = 794, kInfoAreaY2
 constexpr int kChoiceAreaX1 = 515, kChoiceAreaY1 = 305, kChoiceAreaX2 = 794, kChoiceAreaY2 = 504;
 constexpr int kMessageAreaX1 = 5, kMessageAreaY1 = 515, kMessageAreaX2 = 794, kMessageAreaY2 = 599;
 
+// True once BackSurface and SkinSurface exist (from start-up to shutdown);
+// the widgets draw nothing without them.
+bool ScreenSurfacesReady();
+
 // PresentRect of the map area, the information area and the choice panel.
 int PresentMapArea();
 int PresentInfoArea();

@@ -71,6 +71,27 @@ TEST_F(ChoicePanelTest, CellsAndClearing) {
   EXPECT_EQ(Count(515, 305, 794, 504, kFrame), 280 * 200);
 }
 
+TEST_F(ChoicePanelTest, AfterClearingOnlyAForcedDrawShowsTheCells) {
+  SetChoiceButton(0, "A", 0);
+  DrawChoicePanel(kNoChoice, 1);
+  EXPECT_EQ(At(516, 306), kFrame);
+  DrawChoicePanel(kNoChoice, kForceRedraw);
+  EXPECT_EQ(At(516, 306), kButton);
+}
+
+TEST(ChoicePanelWithoutScreen, DrawsNothingAndKeepsItsState) {
+  Surface back = BackSurface, skin = SkinSurface;
+  BackSurface = Surface{};
+  SkinSurface = Surface{};
+  ChoiceResult = 3;
+  EXPECT_EQ(ClearChoicePanel(1), 0);
+  EXPECT_EQ(ChoiceResult, kNoChoice);
+  SetChoiceButton(0, "A", 0);
+  EXPECT_EQ(DrawChoicePanel(kNoChoice, kForceRedraw), 0);
+  BackSurface = back;
+  SkinSurface = skin;
+}
+
 TEST_F(ChoicePanelTest, ButtonsDrawWithTheirPicturesAndLabels) {
   SetChoiceButton(0, "はい", 0);
   SetChoiceButton(3, "OK", 0);
