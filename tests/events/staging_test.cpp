@@ -246,3 +246,32 @@ TEST_F(StagingTest, KeepBackgroundRollLeavesTheBackgroundBehindTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The interpreter runs the staging lines and waits on them pass by pass.
+TEST_F(StagingTest, InterpreterWaitsOnEachTimedLineInTurn) {
+  Line(0).kind = TriggerOpening;
+  Staging(1, kStageScreenEffect).op2 = 0;  // fade the map to black: 800 ms
+  Staging(2, kStageWait).op2 = 100;
+  Staging(3, kStageScreenEffect).op2 = 1;  // fade the black screen back to the map: 800 ms
+  Line(4).kind = LineKind::EndEvent;
+  for (int e = 0; e < kEventCount; ++e)
+    if (e != 10) Events[e].lines[0].kind = TriggerInvalid;
+  ResetEventScan();
+  ASSERT_TRUE(StartNextEvent(TriggerOpening));
+  uint32_t start = hl->clock;
+  bool blackSeen = false;
+  while (!StepEvent()) {
+    if (Screen(250, 250) == 0) blackSeen = true;
+    hl->clock += 1;
+    ASSERT_LT(hl->clock - start, 5000u);
+  }
+  EXPECT_TRUE(blackSeen);
+  EXPECT_EQ(Screen(250, 250), 0x204020u);  // back on the plain map
+  // Each fade starts on the pass after its line and waits 100 ms seven times;
+  // the pause starts in the pass where the first fade ends.
+  EXPECT_EQ(hl->clock - start, 1u + 700u + 100u + 1u + 700u);
+}
+
+}  // namespace
