@@ -39,6 +39,11 @@ void KingPanel(uint32_t country) {
   if (country < kCountryCount) ShowCharacterPanel(static_cast<int>(Countries[country].king), 1);
 }
 void ClearInfo() { RestoreInfoArea(1); }
+const char* Label(int slot) {
+  if (slot < 0 || slot >= kChoiceCells) return nullptr;
+  const ChoiceEntry& e = ChoicePanel[slot];
+  return e.entryKind == kChoiceButton || e.entryKind == kChoiceSlider ? e.label : nullptr;
+}
 
 void RulesShow(const char* text) { ShowMessage(text, 1); }
 void RulesClear() {
@@ -49,9 +54,9 @@ void RulesClear() {
 }  // namespace
 
 void AttachPlayScreen() {
-  PlayUi = PlayUiHooks{ClearChoices, SetButton, SetSlider,   SliderValue,  DrawChoices, PollChoice,
-                       Message,      Present,   WindowTitle, Redraw,       Rebuild,     Icon,
-                       HitTest,      Hovered,   Faces,       CountryPanel, KingPanel,   ClearInfo};
+  PlayUi = PlayUiHooks{ClearChoices, SetButton,    SetSlider, SliderValue, DrawChoices, PollChoice, Message,
+                       Present,      WindowTitle,  Redraw,    Rebuild,     Icon,        HitTest,    Hovered,
+                       Faces,        CountryPanel, KingPanel, ClearInfo,   Label};
   RulesDisplay = RulesDisplayHooks{RulesShow, Redraw, RulesClear};
 }
 

@@ -16,8 +16,20 @@ char g_labels[8][64];
 
 bool PlayUiAttached() { return PlayUi.clearChoices != nullptr; }
 
-const char* ChoiceLabel(int slot) { return slot >= 0 && slot < 8 ? g_labels[slot] : ""; }
-bool ChoiceInUse(int slot) { return slot >= 0 && slot < 8 && g_labels[slot][0] != 0; }
+const char* ChoiceLabel(int slot) {
+  if (slot < 0 || slot >= 8) return "";
+  if (PlayUi.choiceLabel) {
+    const char* label = PlayUi.choiceLabel(slot);
+    return label ? label : "";
+  }
+  return g_labels[slot];
+}
+
+bool ChoiceInUse(int slot) {
+  if (slot < 0 || slot >= 8) return false;
+  if (PlayUi.choiceLabel) return PlayUi.choiceLabel(slot) != nullptr;
+  return g_labels[slot][0] != 0;
+}
 
 void UiClearChoices() {
   std::memset(g_labels, 0, sizeof g_labels);

@@ -31,6 +31,7 @@ struct PlayUiHooks {
   void (*showCountryPanel)(uint32_t country);
   void (*showKingPanel)(uint32_t country);
   void (*clearInfoPanel)();
+  const char* (*choiceLabel)(int slot);  // the label of a used cell, or null for an empty one
 };
 // All null: no display.
 extern PlayUiHooks PlayUi;
@@ -39,7 +40,8 @@ bool PlayUiAttached();
 // A decision (choice, slider, map pick, dialog) was waited for without a display.
 extern bool PlayDecisionPending;
 
-// The labels the choice panel holds (kept with or without a display).
+// The labels the choice panel holds: those of the screen's panel when a
+// display is attached (whoever filled it), else those set through UiButton.
 const char* ChoiceLabel(int slot);
 bool ChoiceInUse(int slot);
 
