@@ -277,6 +277,33 @@ TEST_F(ScreenBuilderTest, NewsPanelIsCreatedHiddenAndLoadsItsAddressOnce) {
   EXPECT_EQ(hl->ControlCount(), 7u);
 }
 
+TEST_F(ScreenBuilderTest, TheSidePanelIsTheSecondPanelWithItsOwnFlag) {
+  constexpr ScreenElement kSide[] = {
+      {"/Harmodan/cmh.cgi", kSideBrowser, 0, 670, 50, 140, 550, 0, 0, 0},
+      {"", kEnd, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  BuildScreen(kScreenNewsBrowser, 0, kBuildReplace);
+  NewsPending = false;
+  BuildScreenTable(kSide, kBuildReplace);
+  ASSERT_NE(SideBrowserWindow, 0u);
+  ASSERT_NE(SideBrowserWindow, NewsBrowserWindow);
+  HeadlessBrowser* side = hl->Browser(SideBrowserWindow);
+  EXPECT_EQ(side->url, "http://news.example/Harmodan/cmh.cgi?ver=105");
+  EXPECT_EQ(side->x, 670);
+  EXPECT_EQ(side->height, 550);
+  EXPECT_FALSE(side->visible);
+  EXPECT_TRUE(SideBrowserPending);
+  EXPECT_FALSE(NewsPending);
+  EXPECT_EQ(hl->Browser(NewsBrowserWindow)->refreshes, 0);
+  // A teardown hides both panels.
+  hl->ShowControl(SideBrowserWindow, true);
+  hl->ShowControl(NewsBrowserWindow, true);
+  BuildScreen(kScreenBlank, 0, kBuildReplace);
+  EXPECT_FALSE(side->visible);
+  EXPECT_FALSE(hl->Browser(NewsBrowserWindow)->visible);
+  EXPECT_EQ(hl->browsers.size(), 2u);
+}
+
 TEST_F(ScreenBuilderTest, WithoutAWebHostThePanelRequestsNothing) {
   SetWebHost("");
   BuildScreen(kScreenNewsBrowser, 0, kBuildReplace);

@@ -94,7 +94,10 @@ std::string CheckTable(const ScreenTableEntry& entry) {
       case kSideBrowser:
         if (++(e.kind == kNewsBrowser ? newsPanels : sidePanels) > 1) problems << at() << "second panel\n";
         if (e.text[0] != '/') problems << at() << "panel address is not a path on the web server\n";
-        if (!insideArea) problems << at() << "panel outside the client area\n";
+        // The editor's side panel (670, 50) 140 x 550 runs past the right
+        // edge by design; the window cuts it.
+        if (e.x < 0 || e.y < 0 || e.x >= 800 || e.y >= 600 || e.w <= 0 || e.h <= 0)
+          problems << at() << "panel outside the client area\n";
         break;
       default:
         problems << at() << "unknown kind " << static_cast<int>(e.kind) << "\n";
