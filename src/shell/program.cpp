@@ -10,11 +10,13 @@
 #include "gfx/icon_cache.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "scenario/scenario_file.h"
 #include "shell/app.h"
 #include "shell/input.h"
 #include "shell/random.h"
 #include "shell/screen.h"
+#include "shell/web_address.h"
 #include "shell/sjis_literal.h"
 
 char ProgramFolder[260];
@@ -75,6 +77,8 @@ int Initialise() {
 
   TitleShown = false;
   ResetControlRegistry();
+  // One host for the news and side panels, the home page and the plaza.
+  SetWebHost(CurrentProgramSettings().webHost.c_str());
   ResetInput();
   return 1;
 }

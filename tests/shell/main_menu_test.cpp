@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
+#include "platform/settings.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
@@ -277,6 +279,35 @@ TEST_F(MainMenuTest, ExitEndsTheLoopAndNothingElseActsWithoutAButton) {
   EXPECT_FALSE(hl->windowOpen);
   EXPECT_EQ(hl->ControlCount(), 0u);
   ASSERT_EQ(Initialise(), 1);  // for TearDown
+}
+
+TEST(MainMenuSettingsTest, TheWebHostComesFromTheSettingsFile) {
+  fs::path config = fs::path(HARMODAN_TEST_OUTPUT) / "main_menu_settings";
+  fs::create_directories(config / "harmodan");
+  {
+    FILE* f = std::fopen((config / "harmodan" / "harmodan.ini").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("# test\nweb_host = 127.0.0.1:8123\n", f);
+    std::fclose(f);
+  }
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  std::string saved = old != nullptr ? old : "";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ReloadProgramSettings();
+  HeadlessBackend& hl = UseHeadlessPlatform();
+  ASSERT_EQ(Initialise(), 1);
+  EXPECT_STREQ(WebHost, "127.0.0.1:8123");
+  TitleShown = true;
+  for (int pass = 0; pass < 5; ++pass) RunMainLoop(1);
+  ASSERT_NE(hl.Browser(NewsBrowserWindow), nullptr);
+  EXPECT_EQ(hl.Browser(NewsBrowserWindow)->url, "http://127.0.0.1:8123/Harmodan/cmw.cgi?ver=105");
+  Shutdown();
+  if (old != nullptr)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+  ReloadProgramSettings();
+  SetWebHost("");
 }
 
 }  // namespace
