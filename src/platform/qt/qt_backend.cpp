@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -301,7 +302,19 @@ bool QtBackend::FileDialog(bool saveStyle, const char* title, const char* filter
   dialog.setNameFilters(filters);
   dialog.setAcceptMode(saveStyle ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saveStyle ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // A save-style dialog also picks existing files (a scenario to open is
+  // chosen with one): choosing one is not a question of replacing it.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  // Like the Windows dialog, it opens where the last one was confirmed; the
+  // first one opens in the scenarios folder installed beside the program.
+  static QString lastFolder;
+  if (lastFolder.isEmpty()) {
+    QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/scenarios");
+    if (QFileInfo(installed).isDir()) lastFolder = installed;
+  }
+  if (!lastFolder.isEmpty()) dialog.setDirectory(lastFolder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  lastFolder = dialog.directory().absolutePath();
   QByteArray path = QFile::encodeName(dialog.selectedFiles().first());
   if (static_cast<size_t>(path.size()) >= bufferSize) return false;
   std::memcpy(buffer, path.constData(), static_cast<size_t>(path.size()) + 1);
