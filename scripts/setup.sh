@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic libfluidsynth-dev fluid-soundfont-gm
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
-  libsdl2-dev xdg-utils libjpeg62-turbo-dev
+  libsdl2-dev xdg-utils libjpeg62-turbo-dev zlib1g-dev
   # tests and tools
   xvfb xauth xdotool imagemagick ffmpeg openttd-openmsx libbenchmark-dev
   libgtest-dev libgmock-dev
