@@ -10,6 +10,7 @@
 #include "game/map_view.h"  // shownCountry
 #include "game/play_screen.h"
 #include "game/play_ui.h"
+#include "game/player_commands.h"
 #include "game/rules.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
@@ -224,15 +225,15 @@ void StepBattle() {
     case 0x400A:
       if (!RunTriggerPoint(TriggerBattleStart, 0x4009, 0x400A)) return;
       BeginBattle();
-      // The interactive battle screen, where a person chooses each day's plan, is
-      // not built yet: battles of the player's own countries are fought
-      // automatically for now.
+      if (StartPlayerBattle()) return;  // a person chooses every day's plan
       UiClearInfoPanel();
       UiClearChoices();
       UiDrawChoices();
       SubState = 0x4010;
       return;
     case 0x4010:
+    case 0x4011:
+      if (StepPlayerBattle()) return;
       FightBattleDay(4);
       SubState = 0x4020;
       return;
@@ -241,9 +242,11 @@ void StepBattle() {
         SubState = 0x4010;
         return;
       }
+      playerBattle = false;
       FinishTheBattle();
       return;
     case 0x4021:
+      playerBattle = false;
       RetreatFromBattle();
       FinishTheBattle();
       return;
@@ -427,12 +430,7 @@ void StepGamePlay() {
         SubState = 0x2000;
       }
       return;
-    case kPlayCommandMenu:
-      // The player's command menu and its dialogues are not built yet: a turn
-      // of the player's own country ends at once (a placeholder).
-      GameState.resumeState = kPlayCommandMenu;
-      SubState = kPlayTurnEnd;
-      return;
+
     case 0x1010:
     case 0x1011:
       ConfirmThen(0x1011, kPlayCommandMenu);
@@ -487,6 +485,8 @@ void StepGamePlay() {
       if (UiPollChoice() >= 0) SetMode(kModeMainMenu);
       return;
     default:
+      // The player's command menu and its dialogues.
+      if (SubState >= kPlayCommandMenu && SubState <= 0x1FFF) StepPlayerCommand();
       return;
   }
 }

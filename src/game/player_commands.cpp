@@ -1,0 +1,982 @@
+// The player's command menu and its dialogues, and the interactive battle.
+// Each sub-state either shows its choices and moves to its wait state, or
+// polls the choice panel (and the map, in the picks) and acts.
+#include "game/player_commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "game/game_globals.h"
+#include "game/map_view.h"
+#include "game/play_ui.h"
+#include "game/rules.h"
+#include "gfx/picture.h"
+#include "gfx/stretch.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "platform/platform.h"
+#include "scenario/saved_game.h"
+#include "scenario/tables.h"
+#include "shell/app.h"
+
+bool playerBattle = false;
+
+namespace {
+
+#define TERM(i) kScenarioNameSize, ScenarioNames[i]
+
+// Dialogue working values (not saved).
+uint32_t transportGold = 0, transportFood = 0, transportSoldiers = 0;
+bool swapKings = false;
+uint32_t examinedCountry = kNoCountry;
+bool showingKing = false;
+bool breakingAlliance = false;
+uint32_t requiredFood = 0;
+
+constexpr uint32_t kNoPick = 0xFFFFFFFEu;
+constexpr uint32_t kPickBack = 0xFFFFFFFDu;
+
+Country& Acting() { return Countries[GameState.actingCountry < kCountryCount ? GameState.actingCountry : 0]; }
+
+void Menu(std::initializer_list<const char*> labels, const char* message) {
+  UiClearChoices();
+  int slot = 0;
+  for (const char* l : labels) {
+    if (l) UiButton(slot, l);
+    ++slot;
+  }
+  UiDrawChoices();
+  UiMessage(message);
+}
+
+void Refuse(const char* text) {
+  UiMessage(text);
+  SubState = kCmdRefused;
+}
+
+bool HasRouteTo(const Country& c, uint32_t target) {
+  for (uint32_t r : c.routes)
+    if (r == target) return true;
+  return false;
+}
+
+// A map pick: slot 0 "戻る", the message, the pick reset.
+void StartPick(const char* message) {
+  Menu({"戻る"}, message);
+  UiHitTestMap(true, 0);
+}
+
+// One pass of a pick: kPickBack for "戻る", a placed country that was
+// clicked, or kNoPick. The hovered country's faces are shown on the way.
+uint32_t PollPick() {
+  if (UiPollChoice(false) == 0) return kPickBack;
+  int changed = UiHitTestMap(false, 0);
+  if (changed & 1) UiShowFacesPanel(UiHoveredCountry());
+  if ((changed & 2) && selectedCountry < static_cast<uint32_t>(kCountryCount) && IsPlaced(Countries[selectedCountry]))
+    return selectedCountry;
+  return kNoPick;
+}
+
+// A refusal inside a pick: the message, and the pick starts again.
+void RefusePick(const char* text) {
+  UiMessage(text);
+  UiHitTestMap(true, 0);
+}
+
+void ShowCommandMenu() {
+  UiShowCountryPanel(GameState.actingCountry);
+  UiClearChoices();
+  char politics[kScenarioNameSize + 1], military[kScenarioNameSize + 1];
+  std::snprintf(politics, sizeof politics, "%.*s", TERM(kNamePolitics));
+  std::snprintf(military, sizeof military, "%.*s", TERM(kNameMilitary));
+  UiButton(0, politics);
+  UiButton(1, military);
+  UiButton(2, "外交");
+  UiButton(3, "情報");
+  UiButton(4, "待機");
+  UiButton(5, "機能");
+  UiDrawChoices();
+  char text[256];
+  const Country& c = Acting();
+  std::snprintf(text, sizeof text, "%4d年%2d月#r%s様、%.*sに御命令を。", static_cast<int>(GameState.year),
+                static_cast<int>(GameState.month), CharacterName(c.greatKing), kNameSize, c.name);
+  UiMessage(text);
+  GameState.resumeState = kCmdMenu;
+  SubState = kCmdMenuWait;
+}
+
+// ---- politics
+void ShowPolitics() {
+  char l0[24], l1[24], l2[24], l3[24], text[128];
+  std::snprintf(l0, sizeof l0, "%.*s", TERM(kNameLandDevelopment));
+  std::snprintf(l1, sizeof l1, "%.*s", TERM(kNameTownInspection));
+  std::snprintf(l2, sizeof l2, "%.*s", TERM(kNameTransport));
+  std::snprintf(l3, sizeof l3, "%.*s", TERM(kNameFoodSale));
+  std::snprintf(text, sizeof text, "%.*sコマンドを選択して下さい。", TERM(kNamePolitics));
+  Menu({l0, l1, l2, l3, "戻る"}, text);
+  SubState = kCmdPoliticsWait;
+}
+
+void AskCost(int term, uint32_t cost, uint32_t waitState) {
+  char text[256];
+  std::snprintf(text, sizeof text, "%.*sを実行するのには、%.*s %d が必要です。　実行しますか？", TERM(term),
+                TERM(kNameGold), static_cast<int>(cost));
+  Menu({"実行", "戻る"}, text);
+  SubState = waitState;
+}
+
+void PaidCommand(uint32_t cost, int (*command)()) {
+  int c = UiPollChoice();
+  if (c == 1) {
+    SubState = kCmdPolitics;
+  } else if (c == 0) {
+    if (Acting().gold < cost) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.*sが足りません！", TERM(kNameGold));
+      Refuse(text);
+      return;
+    }
+    command();
+    SubState = kCmdDone;
+  }
+}
+
+void TransportPick() {
+  uint32_t t = PollPick();
+  if (t == kPickBack) {
+    UiShowCountryPanel(GameState.actingCountry);
+    SubState = kCmdPolitics;
+    return;
+  }
+  if (t == kNoPick) return;
+  char text[128];
+  const Country& a = Acting();
+  if (!HasRouteTo(a, t)) {
+    std::snprintf(text, sizeof text, "その%.*sには道が繋がっていません！", TERM(kNameCountry));
+    RefusePick(text);
+    return;
+  }
+  if (Countries[t].greatKing != a.greatKing) {
+    std::snprintf(text, sizeof text, "他%.*sには%.*sできません！", TERM(kNameCountry), TERM(kNameTransport));
+    RefusePick(text);
+    return;
+  }
+  selectedCountry = t;
+  UiShowCountryPanel(t);
+  transportGold = transportFood = transportSoldiers = 0;
+  SubState = (a.gold == 0 && a.food == 0 && a.soldiers == 0) ? kCmdTransportSwap : kCmdTransportAmounts;
+}
+
+uint32_t Bound(uint32_t held, uint32_t target, int maxIndex) {
+  uint32_t room = Room(target, Maximum(maxIndex));
+  return held < room ? held : room;
+}
+
+void ShowTransportAmounts() {
+  const Country& a = Acting();
+  const Country& t = Countries[selectedCountry];
+  UiClearChoices();
+  char label[24];
+  uint32_t g = Bound(a.gold, t.gold, kMaxGold), f = Bound(a.food, t.food, kMaxFood),
+           s = Bound(a.soldiers, t.soldiers, kMaxSoldiers);
+  if (g > 0) {
+    std::snprintf(label, sizeof label, "%.*s", TERM(kNameGold));
+    UiSlider(0, label, 0, 0, g, 1);
+  }
+  if (f > 0) {
+    std::snprintf(label, sizeof label, "%.*s", TERM(kNameFood));
+    UiSlider(2, label, 0, 0, f, 1);
+  }
+  if (s > 0) {
+    std::snprintf(label, sizeof label, "%.*s", TERM(kNameSoldiers));
+    UiSlider(4, label, 0, 0, s, 1);
+  }
+  UiButton(6, "数量決定");
+  UiButton(7, "戻る");
+  UiDrawChoices();
+  UiMessage("輸送物資の数量を設定して下さい。");
+  SubState = kCmdTransportAmountsWait;
+}
+
+void TransportAmounts() {
+  int c = UiPollChoice();
+  if (c == 7) {
+    UiShowCountryPanel(GameState.actingCountry);
+    SubState = kCmdPolitics;
+  } else if (c == 6) {
+    transportGold = ChoiceInUse(0) ? UiSliderValue(0) : 0;
+    transportFood = ChoiceInUse(2) ? UiSliderValue(2) : 0;
+    transportSoldiers = ChoiceInUse(4) ? UiSliderValue(4) : 0;
+    SubState = kCmdTransportSwap;
+  }
+}
+
+void ShowSwapQuestion() {
+  const Country& a = Acting();
+  const Country& t = Countries[selectedCountry];
+  // CharacterName returns one shared buffer: copy the first name out.
+  char text[256], king[kNameSize + 1];
+  std::snprintf(king, sizeof king, "%s", CharacterName(a.king));
+  std::snprintf(text, sizeof text, "%.*sの%sと、%.*sの%sを配置交換しますか？", kNameSize, a.name, king, kNameSize,
+                t.name, CharacterName(t.king));
+  Menu({"現状維持", "配置交換", "中止"}, text);
+  SubState = kCmdTransportSwapWait;
+}
+
+void SwapQuestion() {
+  int c = UiPollChoice();
+  if (c == 2) {
+    UiShowCountryPanel(GameState.actingCountry);
+    SubState = kCmdPolitics;
+  } else if (c == 0 || c == 1) {
+    swapKings = c == 1;
+    SubState = kCmdTransportConfirm;
+  }
+}
+
+void ShowTransportConfirm() {
+  char amounts[160], text[320];
+  std::snprintf(amounts, sizeof amounts, "%.*s %d、%.*s %d、%.*s %d ", TERM(kNameGold), static_cast<int>(transportGold),
+                TERM(kNameFood), static_cast<int>(transportFood), TERM(kNameSoldiers),
+                static_cast<int>(transportSoldiers));
+  if (swapKings) {
+    std::snprintf(text, sizeof text, "%sの輸送と、%.*sの配置交換を実行してよろしいですか？", amounts, TERM(kNameKing));
+  } else {
+    std::snprintf(text, sizeof text, "%sの輸送を実行してよろしいですか？", amounts);
+  }
+  Menu({"実行", "中止"}, text);
+  SubState = kCmdTransportConfirmWait;
+}
+
+void TransportConfirm() {
+  int c = UiPollChoice();
+  if (c == 1) {
+    UiShowCountryPanel(GameState.actingCountry);
+    SubState = kCmdPolitics;
+  } else if (c == 0) {
+    Transport(transportGold, transportFood, transportSoldiers, swapKings);
+    UiRedrawMap(0x10);
+    SubState = kCmdDone;
+  }
+}
+
+void ShowFoodSale() {
+  const Country& a = Acting();
+  uint32_t price = Formula(11);
+  char text[256];
+  if (a.food < price) {
+    std::snprintf(text, sizeof text, "%.*sが %d 以上ないと売却出来ません！", TERM(kNameFood), static_cast<int>(price));
+    Refuse(text);
+    return;
+  }
+  uint32_t room = Room(a.gold, Maximum(kMaxGold));
+  uint32_t n = DivideOrRoom(a.food, price, room);
+  if (n > room) n = room;
+  if (n == 0) {
+    std::snprintf(text, sizeof text, "これ以上%.*sを増やせません！", TERM(kNameGold));
+    Refuse(text);
+    return;
+  }
+  char label[24];
+  std::snprintf(label, sizeof label, "%.*s", TERM(kNameFood));
+  UiClearChoices();
+  UiSlider(0, label, 0, 0, price == 0 ? 0 : n * price, price == 0 ? 1 : price);
+  UiButton(2, "実行");
+  UiButton(3, "戻る");
+  UiDrawChoices();
+  std::snprintf(text, sizeof text, "%.*sをいかほど売却しますか？　%.*s %d  につき%.*s 1 になります。", TERM(kNameFood),
+                TERM(kNameFood), static_cast<int>(price), TERM(kNameGold));
+  UiMessage(text);
+  SubState = kCmdFoodSaleWait;
+}
+
+void FoodSale() {
+  int c = UiPollChoice();
+  if (c == 3) {
+    SubState = kCmdPolitics;
+  } else if (c == 2) {
+    SellFood(UiSliderValue(0));
+    SubState = kCmdRefused;  // "確認", then the command menu: selling food does not end the turn
+  }
+}
+
+// ---- military
+void ShowMilitary() {
+  char l0[24], l1[24], l2[24], text[128];
+  std::snprintf(l0, sizeof l0, "%.*s", TERM(kNameInvasion));
+  std::snprintf(l1, sizeof l1, "%.*s", TERM(kNameConscription));
+  std::snprintf(l2, sizeof l2, "%.*s", TERM(kNameTraining));
+  std::snprintf(text, sizeof text, "%.*sコマンドを選択して下さい。", TERM(kNameMilitary));
+  Menu({l0, l1, l2, "戻る"}, text);
+  SubState = kCmdMilitaryWait;
+}
+
+void StartInvasion() {
+  char text[160];
+  if (Acting().soldiers == 0) {
+    std::snprintf(text, sizeof text, "%.*sが 0 以上ないと%.*s出来ません！", TERM(kNameSoldiers), TERM(kNameInvasion));
+    Refuse(text);
+    return;
+  }
+  std::snprintf(text, sizeof text, "%.*sする%.*sを選択して下さい。", TERM(kNameInvasion), TERM(kNameCountry));
+  StartPick(text);
+  SubState = kCmdInvasionPick;
+}
+
+void InvasionPick() {
+  uint32_t t = PollPick();
+  if (t == kPickBack) {
+    UiShowCountryPanel(GameState.actingCountry);
+    SubState = kCmdMilitary;
+    return;
+  }
+  if (t == kNoPick) return;
+  const Country& a = Acting();
+  const Country& d = Countries[t];
+  char text[192];
+  if (!HasRouteTo(a, t)) {
+    std::snprintf(text, sizeof text, "その%.*sには道が繋がっていません！", TERM(kNameCountry));
+  } else if (d.greatKing == a.greatKing) {
+    std::snprintf(text, sizeof text, "自%.*sには%.*sできません！", TERM(kNameCountry), TERM(kNameInvasion));
+  } else if (d.invasionBan != 0) {
+    std::snprintf(text, sizeof text, "その%.*sは危険な状況ですので、%.*s出来ません！", TERM(kNameCountry),
+                  TERM(kNameInvasion));
+  } else if (Allied(a.greatKing, d.greatKing)) {
+    std::snprintf(text, sizeof text, "同盟%.*sには%.*s出来ません！", TERM(kNameCountry), TERM(kNameInvasion));
+  } else {
+    selectedCountry = t;
+    UiShowCountryPanel(GameState.actingCountry);
+    ComputeForces();
+    requiredFood = Percent(attackerForce, Settings.foodPerSoldierPercent);
+    std::snprintf(text, sizeof text, "%.*sを実行するのには、%.*s %d が必要です。　実行しますか？", TERM(kNameInvasion),
+                  TERM(kNameFood), static_cast<int>(requiredFood));
+    Menu({"実行", "戻る"}, text);
+    SubState = kCmdInvasionConfirmWait;
+    return;
+  }
+  RefusePick(text);
+}
+
+void InvasionConfirm() {
+  int c = UiPollChoice();
+  if (c == 1) {
+    SubState = kCmdMilitary;
+  } else if (c == 0) {
+    Country& a = Acting();
+    if (a.food < requiredFood) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.*sが足りません！", TERM(kNameFood));
+      Refuse(text);
+      return;
+    }
+    a.food -= requiredFood;
+    UiClearChoices();
+    UiDrawChoices();
+    SubState = 0x4000;
+  }
+}
+
+void ShowConscription() {
+  const Country& a = Acting();
+  uint32_t price = Formula(10);
+  char text[256];
+  if (a.gold < price) {
+    std::snprintf(text, sizeof text, "%.*sが %d 以上ないと%.*s出来ません！", TERM(kNameGold), static_cast<int>(price),
+                  TERM(kNameConscription));
+    Refuse(text);
+    return;
+  }
+  uint32_t room = Room(a.soldiers, Maximum(kMaxSoldiers));
+  uint32_t n = DivideOrRoom(a.gold, price, room);
+  if (n > room) n = room;
+  if (n == 0) {
+    std::snprintf(text, sizeof text, "これ以上%.*s出来ません！", TERM(kNameConscription));
+    Refuse(text);
+    return;
+  }
+  char label[32];
+  std::snprintf(label, sizeof label, "%.*s数", TERM(kNameConscription));
+  UiClearChoices();
+  UiSlider(0, label, 0, 0, n, 1);
+  UiButton(2, "実行");
+  UiButton(3, "戻る");
+  UiDrawChoices();
+  std::snprintf(text, sizeof text, "いかほど%.*sしますか？　兵 1 につき%.*s %d が必要です。", TERM(kNameConscription),
+                TERM(kNameGold), static_cast<int>(price));
+  UiMessage(text);
+  SubState = kCmdConscriptionWait;
+}
+
+void Conscription() {
+  int c = UiPollChoice();
+  if (c == 3) {
+    SubState = kCmdMilitary;
+  } else if (c == 2) {
+    Conscript(UiSliderValue(0));
+    SubState = kCmdDone;
+  }
+}
+
+// ---- information
+void StartInformation() {
+  char text[128];
+  std::snprintf(text, sizeof text, "調べたい%.*sを選択して下さい。", TERM(kNameCountry));
+  StartPick(text);
+  SubState = kCmdInformationPick;
+}
+
+void ShowExamined() {
+  showingKing = false;
+  UiShowCountryPanel(examinedCountry);
+  char king[24], other[32], text[320];
+  std::snprintf(king, sizeof king, "%.*s", TERM(kNameKing));
+  std::snprintf(other, sizeof other, "他の%.*s", TERM(kNameCountry));
+  Menu({king, other, "戻る"}, "");
+  std::snprintf(
+      text, sizeof text,
+      "%.*sの情報です。#rもう一度クリックすると情報を切り替えます。#r別な%.*sを選択するとその%.*sの情報を見れます。",
+      kNameSize, Countries[examinedCountry].name, TERM(kNameCountry), TERM(kNameCountry));
+  UiMessage(text);
+  UiHitTestMap(true, 0);
+  SubState = kCmdInformationWait;
+}
+
+void ToggleExamined() {
+  showingKing = !showingKing;
+  char label[32];
+  if (showingKing) {
+    UiShowKingPanel(examinedCountry);
+    std::snprintf(label, sizeof label, "%.*s情報", TERM(kNameCountry));
+  } else {
+    UiShowCountryPanel(examinedCountry);
+    std::snprintf(label, sizeof label, "%.*s", TERM(kNameKing));
+  }
+  UiButton(0, label);
+  UiDrawChoices();
+}
+
+void InformationWait() {
+  int c = UiPollChoice(false);
+  if (c == 0) {
+    ToggleExamined();
+    return;
+  }
+  if (c == 1) {
+    StartInformation();
+    return;
+  }
+  if (c == 2) {
+    SubState = kCmdMenu;
+    return;
+  }
+  int changed = UiHitTestMap(false, 0);
+  if ((changed & 2) && selectedCountry < static_cast<uint32_t>(kCountryCount) && IsPlaced(Countries[selectedCountry])) {
+    if (selectedCountry == examinedCountry) {
+      ToggleExamined();
+      UiHitTestMap(true, 0);  // the same country may be clicked again to toggle back
+    } else {
+      examinedCountry = selectedCountry;
+      ShowExamined();
+    }
+  }
+}
+
+// ---- function menu
+void ShowFunctions() {
+  Menu({"セーブ", "ロード", "委任設定", "戦闘モード", "タイトル", "戻る"}, "機能コマンドを選択して下さい。");
+  SubState = kCmdFunctionsWait;
+}
+
+void ShowFiles(const char* message, uint32_t waitState) {
+  Menu({"ファイル１", "ファイル２", "ファイル３", "ファイル４", "ファイル５", "戻る"}, message);
+  SubState = waitState;
+}
+
+void SaveList() {
+  int c = UiPollChoice();
+  if (c == 5) {
+    SubState = kCmdMenu;
+  } else if (c >= 0 && c < 5) {
+    GameState.resumeState = kCmdMenu;
+    if (SaveGame(c)) {
+      Platform().MessageBox("Save complete", "セーブしました", kMbOk);
+    } else {
+      // No message of its own exists for a slot that cannot be written.
+      Platform().MessageBox("Error", "セーブに失敗しました", kMbOk);
+    }
+  }
+}
+
+void LoadList() {
+  int c = UiPollChoice();
+  if (c == 5) {
+    SubState = kCmdMenu;
+  } else if (c >= 0 && c < 5) {
+    if (!LoadGame(c)) {
+      Platform().MessageBox("Error", "ロードに失敗しました", kMbOk);
+      return;
+    }
+    UiClearChoices();
+    UiDrawChoices();
+    playerBattle = false;
+    SubState = GameState.resumeState;
+    UiRebuildMap();
+    UiRedrawMap(0);
+    UiPresent();
+    Platform().MessageBox("Load complete", "ロードしました", kMbOk);
+  }
+}
+
+void StartDelegation() {
+  char text[160];
+  std::snprintf(text, sizeof text, "自%.*s内で統治委任設定、解除する%.*sを選んで下さい。", TERM(kNameTerritory),
+                TERM(kNameCountry));
+  StartPick(text);
+  SubState = kCmdDelegationPick;
+}
+
+void DelegationPick() {
+  uint32_t t = PollPick();
+  if (t == kPickBack) {
+    UiShowCountryPanel(GameState.actingCountry);
+    SubState = kCmdFunctions;
+    return;
+  }
+  if (t == kNoPick) return;
+  const Country& c = Countries[t];
+  char text[128];
+  if (c.greatKing != GameState.playerGreatKing) {
+    std::snprintf(text, sizeof text, "そこは自%.*sではありません！", TERM(kNameTerritory));
+    RefusePick(text);
+    return;
+  }
+  if (IsCapital(c)) {
+    RefusePick("首都は委任できません！");
+    return;
+  }
+  selectedCountry = t;
+  UiShowCountryPanel(t);
+  Menu({"委任設定", "委任解除", "現状維持"},
+       GameState.delegated[t] ? "現在、ここは委任地です。" : "現在、ここは直轄地です。");
+  SubState = kCmdDelegationChoice;
+}
+
+void DelegationChoice() {
+  int c = UiPollChoice();
+  if (c < 0 || c > 2) return;
+  if (c == 0) GameState.delegated[selectedCountry] = 1;
+  if (c == 1) GameState.delegated[selectedCountry] = 0;
+  StartDelegation();
+}
+
+// ---- diplomacy
+void StartDiplomacyPick() {
+  char text[128];
+  std::snprintf(text, sizeof text,
+                breakingAlliance ? "同盟を破棄したい%.*sを選択して下さい。" : "同盟を申し込む%.*sを選択して下さい。",
+                TERM(kNameGreatKing));
+  StartPick(text);
+  SubState = kCmdDiplomacyPicking;
+}
+
+void DiplomacyPick() {
+  uint32_t t = PollPick();
+  if (t == kPickBack) {
+    UiShowCountryPanel(GameState.actingCountry);
+    SubState = kCmdDiplomacy;
+    return;
+  }
+  if (t == kNoPick) return;
+  uint32_t other = Countries[t].greatKing;
+  bool allied = Allied(Acting().greatKing, other) != 0;
+  char text[192];
+  if (!breakingAlliance && allied) {
+    std::snprintf(text, sizeof text, "その%.*sとは既に同盟を結んでいます。", TERM(kNameGreatKing));
+    RefusePick(text);
+    return;
+  }
+  if (breakingAlliance && !allied) {
+    std::snprintf(text, sizeof text, "その%.*sとは同盟を結んでいません。", TERM(kNameGreatKing));
+    RefusePick(text);
+    return;
+  }
+  selectedCountry = t;
+  UiShowCountryPanel(t);
+  std::snprintf(
+      text, sizeof text,
+      breakingAlliance ? "%sとの同盟を破棄します。　実行しますか？" : "%sに同盟を申し込みます。　実行しますか？",
+      CharacterName(other));
+  Menu({"実行", "戻る"}, text);
+  SubState = kCmdDiplomacyConfirmWait;
+}
+
+void DiplomacyConfirm() {
+  int c = UiPollChoice();
+  if (c == 1) {
+    UiShowCountryPanel(GameState.actingCountry);
+    SubState = kCmdDiplomacy;
+  } else if (c == 0) {
+    if (breakingAlliance) {
+      BreakAlliance();
+    } else {
+      ProposeAlliance();
+    }
+    SubState = kCmdDone;
+  }
+}
+
+}  // namespace
+
+void StepPlayerCommand() {
+  switch (SubState) {
+    case kCmdMenu:
+      ShowCommandMenu();
+      return;
+    case kCmdMenuWait:
+      switch (UiPollChoice()) {
+        case 0:
+          SubState = kCmdPolitics;
+          break;
+        case 1:
+          SubState = kCmdMilitary;
+          break;
+        case 2:
+          SubState = kCmdDiplomacy;
+          break;
+        case 3:
+          SubState = kCmdInformation;
+          break;
+        case 4:
+          UiClearChoices();
+          UiDrawChoices();
+          SubState = 0x3000;
+          break;
+        case 5:
+          SubState = kCmdFunctions;
+          break;
+        default:
+          break;
+      }
+      return;
+    // politics
+    case kCmdPolitics:
+      ShowPolitics();
+      return;
+    case kCmdPoliticsWait:
+      switch (UiPollChoice()) {
+        case 0:
+          AskCost(kNameLandDevelopment, LandDevelopmentCost(Acting()), kCmdLandDevelopmentWait);
+          break;
+        case 1:
+          AskCost(kNameTownInspection, TownInspectionCost(Acting()), kCmdTownInspectionWait);
+          break;
+        case 2:
+          SubState = kCmdTransport;
+          break;
+        case 3:
+          SubState = kCmdFoodSale;
+          break;
+        case 4:
+          SubState = kCmdMenu;
+          break;
+        default:
+          break;
+      }
+      return;
+    case kCmdLandDevelopmentWait:
+      PaidCommand(LandDevelopmentCost(Acting()), LandDevelopment);
+      return;
+    case kCmdTownInspectionWait:
+      PaidCommand(TownInspectionCost(Acting()), TownInspection);
+      return;
+    case kCmdTransport: {
+      char text[128];
+      std::snprintf(text, sizeof text, "%.*s先の%.*sを選択して下さい。", TERM(kNameTransport), TERM(kNameCountry));
+      StartPick(text);
+      SubState = kCmdTransportPick;
+      return;
+    }
+    case kCmdTransportPick:
+      TransportPick();
+      return;
+    case kCmdTransportAmounts:
+      ShowTransportAmounts();
+      return;
+    case kCmdTransportAmountsWait:
+      TransportAmounts();
+      return;
+    case kCmdTransportSwap:
+      ShowSwapQuestion();
+      return;
+    case kCmdTransportSwapWait:
+      SwapQuestion();
+      return;
+    case kCmdTransportConfirm:
+      ShowTransportConfirm();
+      return;
+    case kCmdTransportConfirmWait:
+      TransportConfirm();
+      return;
+    case kCmdFoodSale:
+      ShowFoodSale();
+      return;
+    case kCmdFoodSaleWait:
+      FoodSale();
+      return;
+    // military
+    case kCmdMilitary:
+      ShowMilitary();
+      return;
+    case kCmdMilitaryWait:
+      switch (UiPollChoice()) {
+        case 0:
+          SubState = kCmdInvasion;
+          break;
+        case 1:
+          SubState = kCmdConscription;
+          break;
+        case 2:
+          SubState = kCmdTraining;
+          break;
+        case 3:
+          SubState = kCmdMenu;
+          break;
+        default:
+          break;
+      }
+      return;
+    case kCmdInvasion:
+      StartInvasion();
+      return;
+    case kCmdInvasionPick:
+      InvasionPick();
+      return;
+    case kCmdInvasionConfirmWait:
+      InvasionConfirm();
+      return;
+    case kCmdConscription:
+      ShowConscription();
+      return;
+    case kCmdConscriptionWait:
+      Conscription();
+      return;
+    case kCmdTraining:
+      Training();
+      SubState = kCmdDone;
+      return;
+    // information
+    case kCmdInformation:
+      StartInformation();
+      return;
+    case kCmdInformationPick: {
+      uint32_t t = PollPick();
+      if (t == kPickBack) {
+        SubState = kCmdMenu;
+      } else if (t != kNoPick) {
+        examinedCountry = t;
+        SubState = kCmdInformationShow;
+      }
+      return;
+    }
+    case kCmdInformationShow:
+      ShowExamined();
+      return;
+    case kCmdInformationWait:
+      InformationWait();
+      return;
+    // functions
+    case kCmdFunctions:
+      ShowFunctions();
+      return;
+    case kCmdFunctionsWait:
+      switch (UiPollChoice()) {
+        case 0:
+          ShowFiles("セーブするファイルを選択して下さい。", kCmdSaveWait);
+          break;
+        case 1:
+          ShowFiles("ロードするファイルを選択して下さい。", kCmdLoadWait);
+          break;
+        case 2:
+          StartDelegation();
+          break;
+        case 3:
+          SubState = kCmdBattleMode;
+          break;
+        case 4:
+          SubState = kCmdTitle;
+          break;
+        case 5:
+          SubState = kCmdMenu;
+          break;
+        default:
+          break;
+      }
+      return;
+    case kCmdSaveWait:
+      SaveList();
+      return;
+    case kCmdLoadWait:
+      LoadList();
+      return;
+    case kCmdDelegationPick:
+      DelegationPick();
+      return;
+    case kCmdDelegationChoice:
+      DelegationChoice();
+      return;
+    case kCmdBattleMode:
+      Menu({"する", "しない"}, "CPU間の戦闘を確認しますか？");
+      SubState = kCmdBattleModeWait;
+      return;
+    case kCmdBattleModeWait: {
+      int c = UiPollChoice();
+      if (c == 0 || c == 1) {
+        GameState.showCpuBattles = static_cast<uint8_t>(c);
+        SubState = kCmdFunctions;
+      }
+      return;
+    }
+    case kCmdTitle:
+      Menu({"可", "否"}, "タイトルに戻ってよろしいですか？");
+      SubState = kCmdTitleWait;
+      return;
+    case kCmdTitleWait: {
+      int c = UiPollChoice();
+      if (c == 0) {
+        UiClearChoices();
+        SetMode(kModeMainMenu);
+      } else if (c == 1) {
+        SubState = kCmdFunctions;
+      }
+      return;
+    }
+    // diplomacy
+    case kCmdDiplomacy:
+      Menu({"同盟申込", "同盟破棄", "戻る"}, "外交コマンドを選択して下さい。");
+      SubState = kCmdDiplomacyWait;
+      return;
+    case kCmdDiplomacyWait: {
+      int c = UiPollChoice();
+      if (c == 0 || c == 1) {
+        breakingAlliance = c == 1;
+        StartDiplomacyPick();
+      } else if (c == 2) {
+        SubState = kCmdMenu;
+      }
+      return;
+    }
+    case kCmdDiplomacyConfirmWait:
+      DiplomacyConfirm();
+      return;
+    case kCmdDiplomacyPicking:
+      DiplomacyPick();
+      return;
+    default:
+      SubState = kCmdMenu;
+      return;
+  }
+}
+
+// ---- the interactive battle
+namespace {
+
+bool PlayerAttacks() { return Acting().greatKing == GameState.playerGreatKing; }
+
+void DrawBattleFace(uint32_t king, int x, int y) {
+  const Character* c = CharacterAt(king);
+  if (!c) return;
+  char path[400];
+  std::snprintf(path, sizeof path, "%sEdit/Resource/Face%04d.sp", ProgramFolder, static_cast<int>(c->faceId));
+  Surface face, big;
+  if (!CreateSurface(&face, 64, 64, 24)) return;
+  if (LoadSpritePack(&face, path, nullptr) && CreateSurface(&big, 192, 192, 24)) {
+    StretchHalftone(&big, &face);
+    Blit(&BackSurface, x, y, 192, 192, &big, 0, 0, kBlitCopy);
+    DestroySurface(&big);
+  }
+  DestroySurface(&face);
+}
+
+void DrawBattleScreen() {
+  if (Settings.battleBackground == 0) {
+    UiRedrawMap(1);
+  } else {
+    char path[400];
+    std::snprintf(path, sizeof path, "%sEdit/Resource/Battle_Back.sp", ProgramFolder);
+    Surface back;
+    bool shown = false;
+    if (CreateSurface(&back, 500, 500, 24)) {
+      if (LoadSpritePack(&back, path, nullptr)) {
+        Blit(&BackSurface, 5, 5, 500, 500, &back, 0, 0, kBlitCopy);
+        shown = true;
+      }
+      DestroySurface(&back);
+    }
+    if (!shown) DrawShape(&BackSurface, 5, 5, 504, 504, 0x000000, kShapeFill);
+  }
+  const Country& a = Acting();
+  const Country& d = Countries[selectedCountry];
+  DrawBattleFace(a.king, 29, 100);
+  DrawBattleFace(d.king, 279, 100);
+  DrawText(&BackSurface, "攻撃側", 29, 30, 0xFFFFFF, kTextOutline1Shadow2, 32, 64, 0, "");
+  DrawText(&BackSurface, "守備側", 279, 30, 0xFFFFFF, kTextOutline1Shadow2, 32, 64, 0, "");
+  char force[16];
+  std::snprintf(force, sizeof force, "%5d", static_cast<int>(attackerForce));
+  DrawText(&BackSurface, force, 29, 300, 0xFFFFFF, kTextOutline1Shadow2, 32, 100, 0, "");
+  std::snprintf(force, sizeof force, "%5d", static_cast<int>(defenderForce));
+  DrawText(&BackSurface, force, 279, 300, 0xFFFFFF, kTextOutline1Shadow2, 32, 100, 0, "");
+}
+
+}  // namespace
+
+bool StartPlayerBattle() {
+  const Country* a = CountryAt(GameState.actingCountry);
+  const Country* d = CountryAt(selectedCountry);
+  auto fought = [](const Country* c) {
+    return c && c->greatKing == GameState.playerGreatKing && !GameState.delegated[static_cast<size_t>(c - Countries)];
+  };
+  playerBattle = fought(a) || fought(d);
+  if (!playerBattle) return false;
+  UiClearInfoPanel();
+  UiClearChoices();
+  UiButton(0, "戦闘");
+  UiButton(1, PlayerAttacks() ? "撤退" : "防衛");
+  UiDrawChoices();
+  SubState = 0x4010;
+  return true;
+}
+
+bool StepPlayerBattle() {
+  if (!playerBattle) return false;
+  if (SubState == 0x4010) {
+    if (PlayUiAttached()) DrawBattleScreen();
+    char text[320];
+    if (PlayerAttacks()) {
+      std::snprintf(text, sizeof text, "%d日目の作戦を決めて下さい。", static_cast<int>(battleDay));
+    } else {
+      const Country& a = Acting();
+      std::snprintf(text, sizeof text, "%.*sが%.*sの%sに%.*sされています！#r%d日目の作戦を決めて下さい。", kNameSize,
+                    Countries[selectedCountry].name, kNameSize, a.name, CharacterName(a.king), TERM(kNameInvasion),
+                    static_cast<int>(battleDay));
+    }
+    UiMessage(text, false);
+    UiDrawChoices();
+    UiPresent();
+    SubState = 0x4011;
+    return true;
+  }
+  if (SubState != 0x4011) return false;
+  int c = UiPollChoice();
+  if (c != 0 && c != 1) return true;
+  if (PlayerAttacks() && c == 1) {
+    playerBattle = false;
+    SubState = 0x4021;  // retreat
+    return true;
+  }
+  // The defender's "戦闘" makes both sides deal battle damage; the attacker's
+  // "戦闘" and the defender's "防衛" make both deal defence damage.
+  FightBattleDay(!PlayerAttacks() && c == 0 ? 0 : 4);
+  SubState = 0x4020;
+  return true;
+}

@@ -1,0 +1,488 @@
+// The player's command menu and its dialogues, played by clicks on the choice
+// panel and the map through the game-play mode on the headless backend:
+// politics, military with the day-by-day battle (attacking and defending),
+// diplomacy, information, the function menu with save, load and delegation,
+// and the refusals on their conditions.
+#include "game/player_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/game_globals.h"
+#include "game/game_play.h"
+#include "game/map_view.h"
+#include "game/play_screen.h"
+#include "game/play_ui.h"
+#include "game/rules.h"
+#include "gfx/choice_panel.h"
+#include "gfx/message_window.h"
+#include "platform/headless/headless.h"
+#include "scenario/saved_game.h"
+#include "scenario/tables.h"
+#include "shell/app.h"
+#include "shell/input.h"
+#include "shell/random.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> messages;
+void Capture(const char* text, bool refresh) {
+  messages.push_back(text);
+  ShowMessage(text, refresh ? 1 : 0);
+}
+
+class PlayerCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hl = &UseHeadlessPlatform();
+    ASSERT_EQ(Initialise(), 1);
+    fs::path folder = fs::path(HARMODAN_TEST_OUTPUT) / "player_commands" /
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Save");
+    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s/", folder.string().c_str());
+    std::snprintf(ScenarioFileName, sizeof ScenarioFileName, "play.hmd");
+    ResetScenario();
+    std::memset(Events, 0, sizeof Events);  // no income or opening in the way
+    std::memset(&GameState, 0, sizeof GameState);
+    SeedRandom(1);
+    const char* names[] = {"", "本多 忠", "井伊 直", "武田 信", "上杉 景"};
+    for (int i = 1; i <= 4; ++i) {
+      std::snprintf(Characters[i].name, sizeof Characters[i].name, "%s", names[i]);
+      Characters[i].combat = 80;
+      Characters[i].politics = 50;
+      Characters[i].leadership = 60;
+      Characters[i].experience = 100;
+    }
+    // 0 and 1 are the player's (great king 1, capital 0); 2 is great king 3's
+    // capital next to 0; 3 is great king 4's, joined to 2 only.
+    Put(0, 1, 1, 100, 100, {1, 2});
+    Put(1, 1, 2, 200, 100, {0});
+    Put(2, 3, 3, 100, 200, {0, 3});
+    Put(3, 4, 4, 300, 300, {2});
+    Countries[0].gold = 5000, Countries[0].food = 5000, Countries[0].soldiers = 1000, Countries[0].training = 50;
+    Countries[0].development = 10, Countries[0].security = 10;
+    Countries[1].gold = 100, Countries[1].soldiers = 100, Countries[1].training = 20;
+    Countries[2].soldiers = 30, Countries[2].gold = 500;
+    GameState.playerGreatKing = 1;
+    GameState.year = 1600;
+    GameState.month = 5;
+    GameState.lastMonthStarted = 5;
+    GameState.actingCountry = 0;
+    GameState.battleWinner = 0xFFFFFFFFu;
+    AttachPlayScreen();
+    PlayUi.message = Capture;
+    RulesDisplay.showMessage = [](const char* text) { Capture(text, true); };
+    messages.clear();
+    SetMode(kModeGamePlay);
+    SubState = kCmdMenu;
+  }
+  void TearDown() override {
+    DetachPlayScreen();
+    Shutdown();
+  }
+  static void Put(int i, uint32_t greatKing, uint32_t king, uint32_t x, uint32_t y, std::vector<uint32_t> routes) {
+    Country& c = Countries[i];
+    c.greatKing = greatKing, c.king = king, c.x = x, c.y = y;
+    for (size_t k = 0; k < routes.size(); ++k) c.routes[k] = routes[k];
+  }
+  void Step() {
+    hl->clock += 1;
+    GamePlayStep();
+  }
+  // Steps until the game waits in that sub-state.
+  void RunTo(uint32_t state, int limit = 200) {
+    for (int i = 0; i < limit && SubState != state && Mode == kModeGamePlay; ++i) Step();
+    ASSERT_EQ(SubState, state) << std::hex << "at 0x" << SubState;
+  }
+  void Press(int x, int y) {
+    RecordMouseMove(x, y);
+    RecordLeftDown(x, y);
+    Step();
+    RecordLeftUp();
+  }
+  void Slot(int cell) { Press(515 + 140 * (cell % 2) + 70, 305 + 50 * (cell / 2) + 25); }
+  void ClickCountry(int i) {
+    Press(5 + static_cast<int>(Countries[i].x) + 5, 5 + static_cast<int>(Countries[i].y) + 5);
+  }
+  std::string Label(int cell) { return ChoiceLabel(cell); }
+  std::string Last() { return messages.empty() ? "" : messages.back(); }
+  // The refusal's "確認" returns to the command menu.
+  void ExpectRefusal(const std::string& text) {
+    RunTo(0x1011);
+    EXPECT_EQ(Last(), text);
+    EXPECT_EQ(Label(0), "確認");
+    Slot(0);
+    RunTo(kCmdMenuWait);
+  }
+  HeadlessBackend* hl = nullptr;
+};
+
+TEST_F(PlayerCommands, CommandMenuLandDevelopmentAndItsRefusal) {
+  RunTo(kCmdMenuWait);
+  EXPECT_EQ(Label(0), "政治");
+  EXPECT_EQ(Label(1), "軍事");
+  EXPECT_EQ(Label(2), "外交");
+  EXPECT_EQ(Label(3), "情報");
+  EXPECT_EQ(Label(4), "待機");
+  EXPECT_EQ(Label(5), "機能");
+  EXPECT_EQ(GameState.resumeState, kCmdMenu);
+  EXPECT_EQ(Last(), "1600年 5月#r本多 忠様、0番国に御命令を。");
+
+  // Not enough gold: refused, the turn goes on.
+  Countries[0].gold = 10;
+  Slot(0);
+  RunTo(kCmdPoliticsWait);
+  EXPECT_EQ(Label(0), "土地開発");
+  EXPECT_EQ(Label(3), "食糧売却");
+  EXPECT_EQ(Label(4), "戻る");
+  Slot(0);
+  EXPECT_EQ(Last(), "土地開発を実行するのには、金 20 が必要です。　実行しますか？");
+  Slot(0);
+  ExpectRefusal("金が足りません！");
+
+  Countries[0].gold = 5000;
+  Slot(0);
+  RunTo(kCmdPoliticsWait);
+  Slot(0);
+  Slot(0);
+  EXPECT_EQ(Countries[0].development, 10u + 5 + 10);
+  EXPECT_EQ(Countries[0].gold, 5000u - 20);
+  RunTo(0x1021);
+  Slot(0);
+  RunTo(kPlayTurnEnd, 3);
+}
+
+TEST_F(PlayerCommands, FoodSaleAndConscriptionWithTheirRefusals) {
+  Countries[0].food = 5;  // below the price of 10
+  RunTo(kCmdMenuWait);
+  Slot(0);
+  RunTo(kCmdPoliticsWait);
+  Slot(3);
+  ExpectRefusal("食糧が 10 以上ないと売却出来ません！");
+  Countries[0].food = 5000;
+  Countries[0].gold = static_cast<uint32_t>(ParameterMaxima[kMaxGold]);
+  Slot(0);
+  RunTo(kCmdPoliticsWait);
+  Slot(3);
+  ExpectRefusal("これ以上金を増やせません！");
+  Countries[0].gold = 1000;
+  Slot(0);
+  RunTo(kCmdPoliticsWait);
+  Slot(3);
+  RunTo(kCmdFoodSaleWait);
+  EXPECT_EQ(ChoicePanel[0].maximum, 5000u);
+  EXPECT_EQ(ChoicePanel[0].step, 10u);
+  ChoicePanel[0].value = 300;
+  Slot(2);
+  EXPECT_EQ(Countries[0].gold, 1030u);
+  EXPECT_EQ(Countries[0].food, 4700u);
+  ExpectRefusal("食糧 300 を売却しました。");  // selling food does not end the turn
+
+  Countries[0].gold = 5;
+  Slot(1);
+  RunTo(kCmdMilitaryWait);
+  EXPECT_EQ(Label(0), "侵攻");
+  EXPECT_EQ(Label(1), "徴兵");
+  EXPECT_EQ(Label(2), "訓練");
+  Slot(1);
+  ExpectRefusal("金が 10 以上ないと徴兵出来ません！");
+  Countries[0].gold = 5000;
+  Countries[0].soldiers = static_cast<uint32_t>(ParameterMaxima[kMaxSoldiers]);
+  Slot(1);
+  RunTo(kCmdMilitaryWait);
+  Slot(1);
+  ExpectRefusal("これ以上徴兵出来ません！");
+  Countries[0].soldiers = 1000;
+  Slot(1);
+  RunTo(kCmdMilitaryWait);
+  Slot(1);
+  RunTo(kCmdConscriptionWait);
+  EXPECT_EQ(Label(0), "徴兵数");
+  EXPECT_EQ(ChoicePanel[0].maximum, 500u);  // gold 5000 at 10 a soldier
+  ChoicePanel[0].value = 200;
+  Slot(2);
+  EXPECT_EQ(Countries[0].soldiers, 1200u);
+  EXPECT_EQ(Countries[0].gold, 3000u);
+  RunTo(0x1021);
+}
+
+TEST_F(PlayerCommands, TransportWithAnExchangeOfKings) {
+  Countries[3].routes[1] = 0;  // a one-way road from 3; 0 has no road to 3
+  RunTo(kCmdMenuWait);
+  Slot(0);
+  RunTo(kCmdPoliticsWait);
+  Slot(2);
+  RunTo(kCmdTransportPick);
+  EXPECT_EQ(Last(), "移動・輸送先の国を選択して下さい。");
+  ClickCountry(3);
+  EXPECT_EQ(Last(), "その国には道が繋がっていません！");
+  ClickCountry(2);
+  EXPECT_EQ(Last(), "他国には移動・輸送できません！");
+  EXPECT_EQ(SubState, kCmdTransportPick);
+  ClickCountry(1);
+  RunTo(kCmdTransportAmountsWait);
+  EXPECT_EQ(Label(0), "金");
+  EXPECT_EQ(Label(2), "食糧");
+  EXPECT_EQ(Label(4), "兵士数");
+  EXPECT_EQ(Label(6), "数量決定");
+  EXPECT_EQ(Label(7), "戻る");
+  EXPECT_EQ(ChoicePanel[4].maximum, 1000u);
+  ChoicePanel[0].value = 400;
+  ChoicePanel[2].value = 0;
+  ChoicePanel[4].value = 100;
+  Slot(6);
+  RunTo(kCmdTransportSwapWait);
+  EXPECT_EQ(Last(), "0番国の本多 忠と、1番国の井伊 直を配置交換しますか？");
+  Slot(1);
+  RunTo(kCmdTransportConfirmWait);
+  EXPECT_EQ(Last(), "金 400、食糧 0、兵士数 100 の輸送と、国王の配置交換を実行してよろしいですか？");
+  Slot(0);
+  EXPECT_EQ(Countries[0].gold, 4600u);
+  EXPECT_EQ(Countries[1].gold, 500u);
+  EXPECT_EQ(Countries[0].soldiers, 900u);
+  EXPECT_EQ(Countries[1].soldiers, 200u);
+  EXPECT_EQ(Countries[1].training, (50u * 100 + 20 * 100) / 200);
+  EXPECT_EQ(Countries[0].king, 2u);
+  EXPECT_EQ(Countries[1].king, 1u);
+  RunTo(0x1021);
+}
+
+TEST_F(PlayerCommands, InvasionChecksThenABattleWonDayByDay) {
+  Countries[0].soldiers = 0;
+  RunTo(kCmdMenuWait);
+  Slot(1);
+  RunTo(kCmdMilitaryWait);
+  Slot(0);
+  ExpectRefusal("兵士数が 0 以上ないと侵攻出来ません！");
+  Countries[0].soldiers = 1000;
+  Slot(1);
+  RunTo(kCmdMilitaryWait);
+  Slot(0);
+  RunTo(kCmdInvasionPick);
+  EXPECT_EQ(Last(), "侵攻する国を選択して下さい。");
+  ClickCountry(3);
+  EXPECT_EQ(Last(), "その国には道が繋がっていません！");
+  ClickCountry(1);
+  EXPECT_EQ(Last(), "自国には侵攻できません！");
+  Countries[2].invasionBan = 2;
+  ClickCountry(2);
+  EXPECT_EQ(Last(), "その国は危険な状況ですので、侵攻出来ません！");
+  Countries[2].invasionBan = 0;
+  SetAllied(1, 3, 1);
+  ClickCountry(2);
+  EXPECT_EQ(Last(), "同盟国には侵攻出来ません！");
+  SetAllied(1, 3, 0);
+  ClickCountry(2);
+  RunTo(kCmdInvasionConfirmWait);
+  EXPECT_EQ(Last(), "侵攻を実行するのには、食糧 2000 が必要です。　実行しますか？");
+  Countries[0].food = 100;
+  Slot(0);
+  ExpectRefusal("食糧が足りません！");
+  Countries[0].food = 5000;
+  Slot(1);
+  RunTo(kCmdMilitaryWait);
+  Slot(0);
+  RunTo(kCmdInvasionPick);
+  ClickCountry(2);
+  RunTo(kCmdInvasionConfirmWait);
+  Slot(0);
+  EXPECT_EQ(Countries[0].food, 3000u);
+  RunTo(0x4001);
+  EXPECT_EQ(Last(), "0番国の本多 忠が2番国に侵攻しました！");
+  Slot(0);
+  RunTo(0x4011);
+  EXPECT_TRUE(playerBattle);
+  EXPECT_EQ(Label(0), "戦闘");
+  EXPECT_EQ(Label(1), "撤退");
+  EXPECT_EQ(Last(), "1日目の作戦を決めて下さい。");
+  EXPECT_EQ(attackerForce, 1000u);
+  EXPECT_EQ(defenderForce, 30u);
+  // The attacker's "戦闘": defence damage for both, 80*50% + 100*5% + 50*50% = 70.
+  Slot(0);
+  RunTo(0x4101);
+  EXPECT_EQ(Countries[2].greatKing, 1u) << "the capital of great king 3 has fallen";
+  EXPECT_FALSE(playerBattle);
+  Slot(0);
+  RunTo(kPlayTurnEnd, 10);
+}
+
+TEST_F(PlayerCommands, DefendingPlayerChoosesTheDailyPlanAndCanStandFast) {
+  // Great king 3's capital invades the player's capital.
+  Countries[2].soldiers = 2000;
+  Countries[0].soldiers = 3000;
+  GameState.actingCountry = 2;
+  selectedCountry = 0;
+  SubState = 0x4000;
+  RunTo(0x4001);
+  Slot(0);
+  RunTo(0x4011);
+  EXPECT_EQ(Label(0), "戦闘");
+  EXPECT_EQ(Label(1), "防衛");
+  EXPECT_EQ(Last(), "0番国が2番国の武田 信に侵攻されています！#r1日目の作戦を決めて下さい。");
+  // "戦闘" when defending: battle damage for both, 80 + 10 + 50 = 140 for the defender (training 50).
+  uint32_t before = attackerForce;
+  Slot(0);
+  RunTo(0x4011);
+  EXPECT_EQ(attackerForce, before - (80 + 10 + 50));
+  EXPECT_EQ(Last(), "0番国が2番国の武田 信に侵攻されています！#r2日目の作戦を決めて下さい。");
+  // "防衛": defence damage for both.
+  before = defenderForce;
+  Slot(1);
+  RunTo(0x4011);
+  EXPECT_EQ(defenderForce, before - (40 + 5));  // attacker: combat 80 x 50%, experience 100 x 5%, training 0
+}
+
+TEST_F(PlayerCommands, AllianceRefusedThenAcceptedAndBroken) {
+  GameState.cpuLevel = 2;  // the strong CPU wants more soldiers than great king 3 has
+  Countries[0].soldiers = 10;
+  Countries[3].soldiers = 5000;
+  RunTo(kCmdMenuWait);
+  Slot(2);
+  RunTo(kCmdDiplomacyWait);
+  EXPECT_EQ(Label(0), "同盟申込");
+  EXPECT_EQ(Label(1), "同盟破棄");
+  EXPECT_EQ(Label(2), "戻る");
+  Slot(1);
+  RunTo(kCmdDiplomacyPicking);
+  EXPECT_EQ(Last(), "同盟を破棄したい大王を選択して下さい。");
+  ClickCountry(2);
+  EXPECT_EQ(Last(), "その大王とは同盟を結んでいません。");
+  Slot(0);  // 戻る
+  RunTo(kCmdDiplomacyWait);
+  Slot(0);
+  RunTo(kCmdDiplomacyPicking);
+  ClickCountry(3);  // no route needed
+  RunTo(kCmdDiplomacyConfirmWait);
+  EXPECT_EQ(Last(), "上杉 景に同盟を申し込みます。　実行しますか？");
+  Slot(0);
+  EXPECT_EQ(Last(), "上杉 景に同盟を拒否されました。");
+  EXPECT_EQ(Allied(1, 4), 0);
+  RunTo(0x1021);
+  Slot(0);
+  RunTo(kPlayTurnEnd, 3);
+
+  GameState.cpuLevel = 0;  // the weak CPU accepts every proposal
+  SubState = kCmdMenu;
+  RunTo(kCmdMenuWait);
+  Slot(2);
+  RunTo(kCmdDiplomacyWait);
+  Slot(0);
+  RunTo(kCmdDiplomacyPicking);
+  ClickCountry(3);
+  RunTo(kCmdDiplomacyConfirmWait);
+  Slot(0);
+  EXPECT_EQ(Last(), "上杉 景と同盟を締結しました。");
+  EXPECT_EQ(Allied(1, 4), 1);
+  EXPECT_EQ(Allied(4, 1), 1);
+
+  SubState = kCmdMenu;
+  RunTo(kCmdMenuWait);
+  Slot(2);
+  RunTo(kCmdDiplomacyWait);
+  Slot(0);
+  RunTo(kCmdDiplomacyPicking);
+  ClickCountry(3);
+  EXPECT_EQ(Last(), "その大王とは既に同盟を結んでいます。");
+  Slot(0);
+  RunTo(kCmdDiplomacyWait);
+  Slot(1);
+  RunTo(kCmdDiplomacyPicking);
+  ClickCountry(3);
+  RunTo(kCmdDiplomacyConfirmWait);
+  EXPECT_EQ(Last(), "上杉 景との同盟を破棄します。　実行しますか？");
+  Slot(0);
+  EXPECT_EQ(Last(), "上杉 景との同盟を破棄しました。");
+  EXPECT_EQ(Allied(1, 4), 0);
+}
+
+TEST_F(PlayerCommands, InformationTogglesBetweenCountryAndKing) {
+  RunTo(kCmdMenuWait);
+  Slot(3);
+  RunTo(kCmdInformationPick);
+  EXPECT_EQ(Last(), "調べたい国を選択して下さい。");
+  ClickCountry(2);
+  RunTo(kCmdInformationWait);
+  EXPECT_EQ(Label(0), "国王");
+  EXPECT_EQ(Label(1), "他の国");
+  EXPECT_EQ(Label(2), "戻る");
+  Slot(0);
+  EXPECT_EQ(Label(0), "国情報");
+  ClickCountry(2);  // clicking the examined country toggles back
+  EXPECT_EQ(Label(0), "国王");
+  Slot(2);
+  RunTo(kCmdMenuWait);
+}
+
+TEST_F(PlayerCommands, FunctionMenuSaveLoadDelegationBattleModeAndBack) {
+  RunTo(kCmdMenuWait);
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  EXPECT_EQ(Label(0), "セーブ");
+  EXPECT_EQ(Label(5), "戻る");
+  Slot(0);
+  EXPECT_EQ(Last(), "セーブするファイルを選択して下さい。");
+  Slot(2);
+  ASSERT_EQ(hl->messageBoxes.size(), 1u);
+  EXPECT_EQ(hl->messageBoxes[0].caption, "Save complete");
+  EXPECT_EQ(hl->messageBoxes[0].text, "セーブしました");
+  EXPECT_EQ(SubState, kCmdSaveWait) << "the file choice stays";
+  Slot(5);  // 戻る: the command menu, not the function menu
+  RunTo(kCmdMenuWait);
+
+  // Change the state, then load slot 3 back: resumes at the command menu.
+  Countries[0].gold = 1;
+  GameState.year = 1700;
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  Slot(1);
+  Slot(0);  // empty slot
+  ASSERT_EQ(hl->messageBoxes.size(), 2u);
+  EXPECT_EQ(hl->messageBoxes[1].text, "ロードに失敗しました");
+  Slot(2);
+  ASSERT_EQ(hl->messageBoxes.size(), 3u);
+  EXPECT_EQ(hl->messageBoxes[2].caption, "Load complete");
+  EXPECT_EQ(Countries[0].gold, 5000u);
+  EXPECT_EQ(GameState.year, 1600u);
+  RunTo(kCmdMenuWait);
+
+  // Delegation: the capital and another's country are refused.
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  Slot(2);
+  RunTo(kCmdDelegationPick);
+  EXPECT_EQ(Last(), "自領土内で統治委任設定、解除する国を選んで下さい。");
+  ClickCountry(0);
+  EXPECT_EQ(Last(), "首都は委任できません！");
+  ClickCountry(2);
+  EXPECT_EQ(Last(), "そこは自領土ではありません！");
+  ClickCountry(1);
+  RunTo(kCmdDelegationChoice);
+  EXPECT_EQ(Last(), "現在、ここは直轄地です。");
+  Slot(0);
+  EXPECT_EQ(GameState.delegated[1], 1);
+  RunTo(kCmdDelegationPick);
+  Slot(0);  // 戻る: the function menu
+  RunTo(kCmdFunctionsWait);
+  Slot(3);
+  RunTo(kCmdBattleModeWait);
+  Slot(1);
+  EXPECT_EQ(GameState.showCpuBattles, 1);
+  RunTo(kCmdFunctionsWait);
+  Slot(4);
+  RunTo(kCmdTitleWait);
+  Slot(1);
+  RunTo(kCmdFunctionsWait);
+  Slot(4);
+  RunTo(kCmdTitleWait);
+  Slot(0);
+  EXPECT_EQ(Mode, kModeMainMenu);
+}
+
+}  // namespace
