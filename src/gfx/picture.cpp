@@ -90,8 +90,10 @@ int PlacePicture(Surface* surface, const uint8_t* data, size_t size, PictureRect
 bool ReadBottomUpRows(InFile& in, Surface* surface, int width, int height, int fileHeight, size_t fileStride) {
   std::vector<uint8_t> row(fileStride);
   // The rows below the part that fits come first in the file: skip them.
-  for (int r = 0; r < fileHeight - height; ++r) {
-    if (!in.Read(row.data(), fileStride)) return false;
+  // (The callers have checked that the file holds every row.)
+  if (fileHeight > height &&
+      std::fseek(in.f, static_cast<long>(fileStride * static_cast<size_t>(fileHeight - height)), SEEK_CUR) != 0) {
+    return false;
   }
   for (int y = height - 1; y >= 0; --y) {
     if (!in.Read(row.data(), fileStride)) return false;
