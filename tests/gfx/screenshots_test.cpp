@@ -12,6 +12,7 @@
 #include "gfx/picture.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "resources/embedded.h"
 
 namespace {
 
@@ -155,6 +156,23 @@ TEST(Screenshots, BuiltInPicturesAndTheSkinInUse) {
                          "（2500人の兵が出陣しました）"};
   for (int i = 0; i < 3; ++i) DrawText(&screen, lines[i], 5, 515 + 28 * i, 0xFFFFFF, kTextShadow2, 14, 28, 0, "");
   WritePng(&screen, "skin_in_use");
+  // The window icons side by side on grey, and enlarged four times.
+  std::string icons;
+  for (int size : {48, 32, 24, 16}) {
+    std::string name = "window_icon_" + std::to_string(size) + ".png";
+    size_t n = 0;
+    const unsigned char* png = FindEmbeddedResource(name.c_str(), &n);
+    ASSERT_NE(png, nullptr);
+    std::string path = OutputDir() + "/" + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(png, 1, n, f);
+    std::fclose(f);
+    icons += " '" + path + "'";
+  }
+  std::string cmd = "convert" + icons + " -background '#808080' -gravity center -splice 8x8 +append -scale 400% '" +
+                    OutputDir() + "/window_icons.png'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
   DestroySurface(&skin);
   DestroySurface(&full);
   DestroySurface(&screen);

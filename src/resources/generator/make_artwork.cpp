@@ -348,17 +348,6 @@ void GoldFrame(Image& img, int x1, int y1, int x2, int y2, int width) {
   }
 }
 
-// A thin gold line inset inside a region, with small corner diamonds.
-void InnerRule(Image& img, int x1, int y1, int x2, int y2, int inset) {
-  int a = x1 + inset, b = y1 + inset, c = x2 - inset, d = y2 - inset;
-  for (int x = a; x <= c; ++x) img.Blend(x, b, pal::kGold, 0.45f), img.Blend(x, d, pal::kGold, 0.45f);
-  for (int y = b; y <= d; ++y) img.Blend(a, y, pal::kGold, 0.45f), img.Blend(c, y, pal::kGold, 0.45f);
-  for (auto [cx, cy] : {std::pair{a, b}, std::pair{c, b}, std::pair{a, d}, std::pair{c, d}})
-    for (int dy = -3; dy <= 3; ++dy)
-      for (int dx = -3; dx <= 3; ++dx)
-        if (std::abs(dx) + std::abs(dy) <= 3) img.Blend(cx + dx, cy + dy, pal::kGoldLight, 0.9f);
-}
-
 // Text with a gold gradient, a dark outline and a soft glow, centred on cx.
 void GoldTitle(Image& img, const char* text, int cellW, int cellH, int cx, int y, float outline, Rgb glow,
                float glowStrength) {
@@ -456,7 +445,6 @@ Image MakeSkin() {
   // Information area.
   Lacquer(img, 515, 5, 794, 299, Hex(0x1B2549), Hex(0x111832), 0.10f);
   GoldFrame(img, 515, 5, 794, 299, 2);
-  InnerRule(img, 515, 5, 794, 299, 4);
   // Choice panel: darker, with the eight cells faintly marked.
   Lacquer(img, 515, 305, 794, 504, Hex(0x10162E), Hex(0x0C1126), 0.06f);
   GoldFrame(img, 515, 305, 794, 504, 2);
