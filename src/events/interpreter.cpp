@@ -15,10 +15,12 @@
 #include "shell/sjis_literal.h"
 
 EventRunStateRecord EventRunState;
+uint32_t LastStartedEvent = 0xFFFFFFFFu;
 
 namespace {
 
 void StartEventAt(uint32_t event) {
+  LastStartedEvent = event;
   EventRunState.currentEvent = event;
   EventRunState.currentLine = 1;
   EventRunState.waitCode = kWaitNone;

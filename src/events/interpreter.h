@@ -25,10 +25,13 @@ struct EventRunStateRecord {
   uint32_t stageStep;   // timed effects and the steps of command dialogs
   uint32_t stageTimer;  // tick count of the next timed step
   uint32_t rollOffset;
-  uint32_t* inputTarget;  // where a slider's value or a map pick goes
+  uint32_t* inputTarget;                         // where a slider's value or a map pick goes
   FrontImageSlot frontImages[kFrontImageCount];  // pictures shown over the map
 };
 extern EventRunStateRecord EventRunState;
+// The event most recently started (by a trigger point or an event jump), for
+// reports of a run that made no progress; 0xFFFFFFFF before any.
+extern uint32_t LastStartedEvent;
 
 void ResetEventScan();
 // Selects the next event of that trigger kind from currentEvent upwards; runs nothing.

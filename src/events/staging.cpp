@@ -33,15 +33,12 @@ FrontImageSlot* Slots() { return EventRunState.frontImages; }
 
 bool TimerDue() {
   // Signed difference: a deadline set just before the tick count wraps still comes due.
-  return EventRunState.stageTimer == 0 ||
-         static_cast<int32_t>(GetTickCount() - EventRunState.stageTimer) >= 0;
+  return EventRunState.stageTimer == 0 || static_cast<int32_t>(GetTickCount() - EventRunState.stageTimer) >= 0;
 }
 
 // The map area of BackSurface copied into a 500 x 500 surface, and back.
 void CaptureMapArea(Surface* to) { Blit(to, 0, 0, kArea, kArea, &BackSurface, kAreaX, kAreaY, kBlitCopy); }
-void ShowOnMapArea(const Surface* from) {
-  Blit(&BackSurface, kAreaX, kAreaY, kArea, kArea, from, 0, 0, kBlitCopy);
-}
+void ShowOnMapArea(const Surface* from) { Blit(&BackSurface, kAreaX, kAreaY, kArea, kArea, from, 0, 0, kBlitCopy); }
 void Fill(Surface* s, uint32_t colour) { DrawShape(s, 0, 0, s->width - 1, s->height - 1, colour, kShapeFill); }
 
 void StartTimedWait(uint8_t code) {
@@ -281,8 +278,8 @@ void RunStageText(const EventLine& line) {
   int x = StageTextX(line.op2, static_cast<int>(std::strlen(line.text)), size);
   int y = line.op3 == kStageCentred ? (kArea - 2 * size) / 2 : static_cast<int>(line.op3 & 0xFFFF);
   if (y < 0) y = 0;
-  DrawSmoothText(&BackSurface, line.text, x + kAreaX, y + kAreaY, TextColour(line), TextStyle(line), size, 2 * size,
-                 0, TextWeight(line), "");
+  DrawSmoothText(&BackSurface, line.text, x + kAreaX, y + kAreaY, TextColour(line), TextStyle(line), size, 2 * size, 0,
+                 TextWeight(line), "");
   PresentMapArea();
 }
 
@@ -439,10 +436,14 @@ bool RunStagingLine(const EventLine& line) {
       return RunBackground(line);
     case kStageFrontImage:
       if (!display) {
-        if (line.op2 == 4) ClearFrontImages();
+        if (line.op2 == 4)
+          ClearFrontImages();
         else if (line.op3 < kFrontImageCount && line.op2 <= 3) {
           FrontImageSlot& slot = Slots()[line.op3];
-          slot = {line.op4, line.op2 == 1 ? line.op5 : line.op2 == 3 ? kFrontGreenKey : kFrontPlain,
+          slot = {line.op4,
+                  line.op2 == 1   ? line.op5
+                  : line.op2 == 3 ? kFrontGreenKey
+                                  : kFrontPlain,
                   line.op2 == 2 ? kFrontImageEmpty : line.op6};
         }
         return true;

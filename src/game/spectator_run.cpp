@@ -31,6 +31,7 @@ bool RunStartEvents(uint32_t kind, SpectatorRunResult* r, bool* switched) {
     }
     if (++steps > kStepsPerMonthLimit) {
       r->status = kRunNoProgress;
+      r->event = LastStartedEvent;
       return false;
     }
   }
@@ -70,7 +71,8 @@ SpectatorRunResult PlayMonths(uint32_t months, SpectatorRunResult r) {
     }
     if (++stepsThisMonth > kStepsPerMonthLimit) {
       r.status = kRunNoProgress;
-      NoteRunningEvent(&r);
+      r.event = LastStartedEvent;
+      r.line = EventRunState.currentLine;
       break;
     }
   }
@@ -91,7 +93,7 @@ SpectatorRunResult RunSpectatorGame(uint32_t cpuLevel, uint32_t months) {
   ResetEventScan();
   bool switched = false;
   if (!RunStartEvents(TriggerTitle, &r, &switched)) {
-    NoteRunningEvent(&r);
+    if (r.status == kRunDecisionWait) NoteRunningEvent(&r);
     r.stopState = SubState;
     return r;
   }
@@ -103,7 +105,7 @@ SpectatorRunResult RunSpectatorGame(uint32_t cpuLevel, uint32_t months) {
     SetUpNewGame();
     GameState.confirmationsOff = 1;
     if (!RunStartEvents(TriggerOpening, &r, &switched)) {
-      NoteRunningEvent(&r);
+      if (r.status == kRunDecisionWait) NoteRunningEvent(&r);
       r.stopState = SubState;
       return r;
     }

@@ -168,4 +168,52 @@ TEST_F(TurnLoop, ZeroMonthsStopsAtTheFirstArrivalBeforeTheMonthStartEvents) {
   EXPECT_EQ(GameState.showCpuBattles, 1);
 }
 
+TEST_F(TurnLoop, ARunStopsOnADecisionAndOnAnEventThatPreventsProgress) {
+  GenerateScenario(10, 2, 1);
+  std::memset(&GameState, 0, sizeof GameState);
+  Events[5].lines[0].kind = TriggerTurnStart;
+  Events[5].lines[1] = EventLine{LineKind::Branch, 1, 0, 3, 3};  // in March only: to line 3
+  Events[5].lines[2] = EventLine{LineKind::EndEvent, 0};
+  Events[5].lines[3] = EventLine{LineKind::Choices};
+  std::memcpy(Events[5].lines[3].text, "Yes       No", 12);
+  SpectatorRunResult r = RunSpectatorGame(1, 12);
+  EXPECT_EQ(r.status, kRunDecisionWait);
+  EXPECT_EQ(r.event, 5u);
+  EXPECT_EQ(r.line, 3u);
+  EXPECT_EQ(GameState.month, 3u);
+
+  GenerateScenario(10, 2, 1);
+  std::memset(&GameState, 0, sizeof GameState);
+  Events[6].lines[0].kind = TriggerTurnEnd;  // ends the turn again from the turn-end events
+  Events[6].lines[1] = EventLine{LineKind::EndEvent, 1};
+  r = RunSpectatorGame(1, 12);
+  EXPECT_EQ(r.status, kRunNoProgress);
+  EXPECT_EQ(r.event, 6u);
+}
+
+TEST_F(TurnLoop, EndEventTwoEndsTheMonthAndAMonthChangeByAnEventCounts) {
+  GenerateScenario(10, 2, 1);
+  std::memset(&GameState, 0, sizeof GameState);
+  Events[5].lines[0].kind = TriggerTurnStart;  // the first turn of every month ends the month
+  Events[5].lines[1] = EventLine{LineKind::EndEvent, 2};
+  uint32_t turns = 0;
+  SpectatorRunResult r = RunSpectatorGame(2, 0);
+  ASSERT_EQ(r.status, kRunReachedMonths);
+  for (int i = 0; i < 3; ++i) {
+    r = ContinueSpectatorGame(1);
+    ASSERT_EQ(r.status, kRunReachedMonths);
+    ++turns;
+  }
+  EXPECT_EQ(GameState.month, 4u);  // one turn a month
+  EXPECT_EQ(turns, 3u);
+  // A month set by an event starts a new month at the next turn.
+  std::memset(Events, 0, sizeof Events);
+  Events[5].lines[0].kind = TriggerTurnEnd;
+  Events[5].lines[1] = EventLine{LineKind::GameSetting, 3, 9};
+  r = ContinueSpectatorGame(1);
+  ASSERT_EQ(r.status, kRunReachedMonths);
+  EXPECT_EQ(GameState.month, 9u);
+  EXPECT_EQ(r.stopState, 0u);
+}
+
 }  // namespace
