@@ -155,7 +155,10 @@ void Screenshot(const char* name) {
 }
 
 TEST(StagingShowcase, EveryStagingKindPlaysOnTheTitleScreen) {
-  std::string demo = std::string(HARMODAN_TEST_OUTPUT) + "/../scenarios/demo/";
+  // The demo scenario is written beside the test output folder, which may not exist yet.
+  std::string build = HARMODAN_TEST_OUTPUT;
+  build.erase(build.rfind('/'));
+  std::string demo = build + "/scenarios/demo/";
   if (!Exists(demo + "demo.hmd")) GTEST_SKIP() << "the demo scenario is not built";
   std::string cmd = "rm -rf '" + Output() + "' && mkdir -p '" + Output() + "' && cp -r '" + demo + ".' '" +
                     Output() + "'";
