@@ -90,6 +90,7 @@ SpectatorRunResult RunSpectatorGame(uint32_t cpuLevel, uint32_t months) {
   SetMode(kModeGameStart);
   GameState.playerGreatKing = kSpectator;
   GameState.confirmationsOff = 0;
+  ClearFrontImages();
   ResetEventScan();
   bool switched = false;
   if (!RunStartEvents(TriggerTitle, &r, &switched)) {
