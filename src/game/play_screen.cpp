@@ -20,7 +20,9 @@ void SetSlider(int slot, const char* label, uint32_t value, uint32_t minimum, ui
   SetChoiceSlider(slot, label, value, minimum, maximum, step);
 }
 uint32_t SliderValue(int slot) { return slot >= 0 && slot < kChoiceCells ? ChoicePanel[slot].value : 0; }
-void DrawChoices() { DrawChoicePanel(kNoChoice, 1); }
+// Every cell, whatever the highlight: after a clear the highlight is already
+// kNoChoice, so only a forced draw shows the new cells.
+void DrawChoices() { DrawChoicePanel(kNoChoice, kForceRedraw); }
 int PollChoice(bool consume) {
   if (!PollChoicePanel(consume ? 1 : 0)) return -1;
   return ChoiceResult < kChoiceCells ? static_cast<int>(ChoiceResult) : -1;
