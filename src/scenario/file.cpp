@@ -2,7 +2,8 @@
 // case-insensitive lookup of existing paths.
 #include "scenario/file.h"
 
-#include <dirent.h>
+#include "platform/file_lookup.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,21 +22,6 @@ bool CopyPath(char* out, size_t outSize, const std::string& s) {
   return true;
 }
 
-bool SameIgnoringAsciiCase(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-    if (x == 0) return true;
-  }
-}
-
-bool Exists(const std::string& p) {
-  struct stat st;
-  return ::stat(p.c_str(), &st) == 0;
-}
-
 mode_t NewFileMode(const char* target) {
   struct stat st;
   if (::stat(target, &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
@@ -47,39 +33,8 @@ mode_t NewFileMode(const char* target) {
 }  // namespace
 
 bool ResolvePathCase(const char* path, char* out, size_t outSize) {
-  if (path == nullptr || *path == 0) return false;
-  std::string p(path);
-  if (Exists(p)) return CopyPath(out, outSize, p);
-
-  std::string cur = p[0] == '/' ? "/" : "";
-  size_t i = 0;
-  while (i < p.size()) {
-    size_t j = p.find('/', i);
-    if (j == std::string::npos) j = p.size();
-    std::string comp = p.substr(i, j - i);
-    i = j + 1;
-    if (comp.empty() || comp == ".") continue;
-    if (!cur.empty() && cur.back() != '/') cur += '/';
-    std::string exact = cur + comp;
-    if (comp == ".." || Exists(exact)) {
-      cur = exact;
-      continue;
-    }
-    DIR* dir = ::opendir(cur.empty() ? "." : cur.c_str());
-    if (dir == nullptr) return false;
-    bool found = false;
-    while (dirent* e = ::readdir(dir)) {
-      if (SameIgnoringAsciiCase(e->d_name, comp.c_str())) {
-        cur += e->d_name;
-        found = true;
-        break;
-      }
-    }
-    ::closedir(dir);
-    if (!found) return false;
-  }
-  if (cur.empty()) cur = ".";
-  return CopyPath(out, outSize, cur);
+  std::string found = FindFileNoCase(path);
+  return !found.empty() && CopyPath(out, outSize, found);
 }
 
 int FileOpen(File* file, const char* path, bool forWrite) {
