@@ -89,6 +89,9 @@ class StreamReader {
     for (size_t i = 0; i < n; ++i) I32(v[i]);
   }
 
+  // Bytes of the record that the stream does not store: set to 0.
+  void Unstored(void* field, size_t n) { std::memset(field, 0, n); }
+
   // A text of the compact event block: read byte by byte with the Shift-JIS
   // rules (see StreamReadText in record_stream.cpp). Fills the whole field.
   void Text(char* field, size_t fieldSize);
@@ -135,6 +138,7 @@ class StreamWriter {
   void I32Array(const int32_t* v, size_t n) {
     for (size_t i = 0; i < n; ++i) I32(v[i]);
   }
+  void Unstored(const void*, size_t) {}
   // The text's whole characters up to its NUL (at most fieldSize - 1 bytes,
   // never a lone lead byte) and a NUL.
   void Text(const char* field, size_t fieldSize);

@@ -3,6 +3,7 @@
 // ApplyOldVersionRules, beside the table of layouts.
 #include "scenario/scenario_format.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "scenario/encrypted.h"
@@ -17,12 +18,16 @@ static_assert(kScenarioNamesBytes == 460);
 
 // The compact event block, both directions: the name up to its NUL, then per
 // line the kind alone (kind 0) or kind, op1..op10 and the text up to its NUL.
+// Reading sets every byte of the event, so the event table need not be cleared first.
 template <class S>
 void CompactEventFields(S& s, Event& e) {
   s.Text(e.name, sizeof e.name);
+  s.Unstored(e.namePad, sizeof e.namePad);
   for (EventLine& l : e.lines) {
     s.U32(l.kind);
-    if (l.kind != 0) {
+    if (l.kind == 0) {
+      s.Unstored(&l.op1, sizeof(EventLine) - offsetof(EventLine, op1));
+    } else {
       s.U32(l.op1);
       s.U32(l.op2);
       s.U32(l.op3);
@@ -115,7 +120,8 @@ void ApplyOldVersionRules(int version, const ScenarioLayout& layout) {
 
 void ReadLayout(StreamReader& s, int version, void (*progress)(int)) {
   const ScenarioLayout layout = LayoutOfVersion(version);
-  ClearScenarioTables();
+  // The compact event block sets all 12 MB of the event table itself.
+  ClearScenarioTables(layout.events != EventBlockForm::kCompact);
   // Old files: fields a shorter settings record lacks take the old-file column.
   if (version < kVersionCompactEvents) SetDefaultSettings(&Settings, true);
   ScenarioBlocks(s, layout, progress);

@@ -65,13 +65,13 @@ void SetText(char* field, size_t size, const char* text) {
 
 }  // namespace
 
-void ClearScenarioTables() {
+void ClearScenarioTables(bool withEvents) {
   std::memset(Characters, 0, sizeof Characters);
   std::memset(Countries, 0, sizeof Countries);
   std::memset(&Settings, 0, sizeof Settings);
   std::memset(MusicAssignments, 0, sizeof MusicAssignments);
   std::memset(Formulas, 0, sizeof Formulas);
-  std::memset(Events, 0, sizeof Events);
+  if (withEvents) std::memset(Events, 0, sizeof Events);
   std::memset(ScenarioNames, 0, sizeof ScenarioNames);
   std::memset(ParameterMaxima, 0, sizeof ParameterMaxima);
   std::memset(CpuThinking, 0, sizeof CpuThinking);

@@ -258,8 +258,9 @@ extern GameStateRecord GameState;
 // Fills every scenario table with the new-scenario defaults and builds the three
 // default events (the variable stores and GameState are not touched).
 void ResetScenario();
-// Sets every scenario table (characters to CPU thinking, events included) to zero.
-void ClearScenarioTables();
+// Sets every scenario table (characters to CPU thinking) to zero, the event
+// table too unless withEvents is false.
+void ClearScenarioTables(bool withEvents = true);
 // The three default events of a new scenario into events 0..2, all others empty.
 void BuildDefaultEvents();
 // Table defaults, one at a time, for the file readers that fill what old files lack.

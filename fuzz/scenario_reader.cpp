@@ -1,0 +1,20 @@
+// Fuzz target: any bytes as a scenario file, plain (versions 1 to 33) or
+// encrypted, through the reader; now and then the tables read are written as
+// version 33 and read again, which must give the same bytes.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "scenario/scenario_format.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static unsigned runs = 0;
+  if (ReadScenarioBytes(data, size, true, nullptr) != kReadOk) return 0;
+  // A write of the largest file is 12 MB: check the round trip on every 16th input.
+  if (++runs % 16 != 0) return 0;
+  ScenarioBytes first = WriteScenarioBytes(nullptr);
+  if (ReadScenarioBytes(first.data.get(), first.size, false, nullptr) != kReadOk) std::abort();
+  ScenarioBytes second = WriteScenarioBytes(nullptr);
+  if (second.size != first.size || std::memcmp(first.data.get(), second.data.get(), first.size) != 0) std::abort();
+  return 0;
+}
