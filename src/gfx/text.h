@@ -24,5 +24,7 @@ int DrawText(Surface* surface, const char* text, int x, int y, uint32_t colour, 
 
 // Smoothed text: rendered at four times the size and reduced by area
 // averaging into a coverage mask, then blended. Same placement rule. Returns 1.
+// The escapement is always 0 in the program and is not applied; the face name
+// is mapped to the one Gothic face, as in DrawText.
 int DrawSmoothText(Surface* surface, const char* text, int x, int y, uint32_t colour, uint32_t style, int fontWidth,
                    int fontHeight, int escapement, int weight, const char* face);
