@@ -81,8 +81,9 @@ void BM_RulesOneMonthStrong(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  state.counters["us_per_month"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // The Time column is the time of one month.
+  state.counters["months_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RulesOneMonthStrong)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   std::printf(
-      "targets: simulate of 120 months <= 1000 ms (months_per_s >= 120); rules alone for one month <= 300 us\n");
+      "targets: BM_Simulate120MonthsStrong time <= 1000 ms (months_per_s >= 120); BM_RulesOneMonthStrong time <= 300 "
+      "us\n");
   benchmark::Shutdown();
   std::remove(ScenarioPath());
   return 0;
