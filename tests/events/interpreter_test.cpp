@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "game/game_globals.h"
 #include "game/play_ui.h"
@@ -204,6 +205,91 @@ TEST_F(Interpreter, EventControlJumpsToAnotherEventWithFreshVariables) {
   GameVariable[8] = 0;
   RunAll(TriggerMonthStart);
   EXPECT_EQ(GameVariable[8], 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A scripted panel: each poll answers the next slot of the script (-1 = no click yet).
+std::vector<int> g_script;
+size_t g_next = 0;
+int ScriptedPoll(bool) { return g_next < g_script.size() ? g_script[g_next++] : -1; }
+uint32_t ScriptedSlider(int slot) { return slot == 0 ? 70 : slot == 2 ? 5 : 3; }
+void Ignore() {}
+void IgnoreButton(int, const char*, bool) {}
+void IgnoreSlider(int, const char*, uint32_t, uint32_t, uint32_t, uint32_t) {}
+void IgnoreMessage(const char*, bool) {}
+
+class EventDialogs : public Interpreter {
+ protected:
+  void SetUp() override {
+    Interpreter::SetUp();
+    PlayUi.clearChoices = Ignore;
+    PlayUi.setButton = IgnoreButton;
+    PlayUi.setSlider = IgnoreSlider;
+    PlayUi.sliderValue = ScriptedSlider;
+    PlayUi.drawChoices = Ignore;
+    PlayUi.pollChoice = ScriptedPoll;
+    PlayUi.message = IgnoreMessage;
+    g_next = 0;
+    GameState.actingCountry = 0;
+    Countries[1].greatKing = 1;  // 1 is the acting great king's own
+    Countries[0].gold = 100;
+    Countries[0].food = 10;
+    Countries[0].soldiers = 3;
+    Line(0, 0).kind = TriggerTurnStart;
+    Line(0, 1) = EventLine{LineKind::ExecuteCommand, 3, 1};
+    Line(0, 2) = EventLine{LineKind::VariableOperation, 0x30, 0, 32, 0, 0, 1};  // GV[1] = EV1
+  }
+  void TearDown() override { PlayUi = {}; }
+  void Run() {
+    ResetEventScan();
+    SubState = 1;
+    for (int i = 0; i < 50; ++i)
+      if (RunTriggerPoint(TriggerTurnStart, 1, 2)) return;
+    FAIL() << "the dialog did not end";
+  }
+};
+
+TEST_F(EventDialogs, TransportDialogMovesTheChosenAmountsAndSwaps) {
+  g_script = {-1, 6, 1, 0};  // amounts fixed, "配置交換", "実行"
+  Run();
+  EXPECT_EQ(GameVariable[1], 1u);
+  EXPECT_EQ(Countries[1].gold, 70u);
+  EXPECT_EQ(Countries[1].food, 5u);
+  EXPECT_EQ(Countries[1].soldiers, 3u);
+  EXPECT_EQ(Countries[1].king, 1u);
+  EXPECT_EQ(Countries[0].king, 2u);
+}
+
+TEST_F(EventDialogs, TransportDialogCancelledAtEachStepReportsZero) {
+  for (std::vector<int> script : {std::vector<int>{7}, {6, 2}, {6, 0, 1}}) {
+    SetUp();
+    g_script = script;
+    Run();
+    EXPECT_EQ(GameVariable[1], 0u);
+    EXPECT_EQ(Countries[1].gold, 0u);
+  }
+}
+
+TEST_F(EventDialogs, FunctionMenuBattleModeAndBack) {
+  Line(0, 1) = EventLine{LineKind::ExecuteCommand, 7};
+  GameState.showCpuBattles = 0;
+  GameVariable[1] = 9;
+  g_script = {3, 1, 5};  // "戦闘モード", "しない", "戻る"
+  Run();
+  EXPECT_EQ(GameState.showCpuBattles, 1);
+  EXPECT_EQ(GameVariable[1], 0u);
+}
+
+TEST_F(EventDialogs, SliderAndMapPickStoreTheirValues) {
+  Line(0, 1) = EventLine{LineKind::VariableOperation, 0x30, 0, 11, 10, 90, 4};  // GV[4] by the slider
+  Line(0, 2) = EventLine{LineKind::VariableOperation, 0x30, 0, 14, 0, 0, 5};    // GV[5] by a map pick, cancel allowed
+  g_script = {2, 0};                                                            // "決定", "キャンセル"
+  Run();
+  EXPECT_EQ(GameVariable[4], 70u);
+  EXPECT_EQ(GameVariable[5], 9999u);
 }
 
 }  // namespace
