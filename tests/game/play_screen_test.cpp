@@ -11,8 +11,11 @@
 #include "events/interpreter.h"
 #include "game/game_play.h"
 #include "game/play_ui.h"
+#include "game/scenario_generator.h"
+#include "game/spectator_run.h"
 #include "gfx/choice_panel.h"
 #include "platform/headless/headless.h"
+#include "scenario/saved_game.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
 #include "shell/input.h"
@@ -119,6 +122,33 @@ TEST_F(PlayScreen, PauseMenuRemembersTheStateAndTogglesConfirmations) {
   ASSERT_TRUE(Shows(7, "再開"));
   ClickSlot(7);
   EXPECT_EQ(SubState, before);
+}
+
+// The game on the screen plays exactly the game that a run without a display plays.
+TEST_F(PlayScreen, TheScreenChangesNothingInTheGame) {
+  static uint8_t without[kSavedGameSize], with[kSavedGameSize];
+  GenerateScenario(100, 12, 1);
+  std::memset(&GameState, 0, sizeof GameState);
+  SeedRandom(9);
+  SpectatorRunResult r = RunSpectatorGame(2, 18);
+  ASSERT_EQ(r.status, kRunReachedMonths);
+  WriteSavedGameBytes(without, 0);
+
+  GenerateScenario(100, 12, 1);
+  std::memset(&GameState, 0, sizeof GameState);
+  SeedRandom(9);
+  r = RunSpectatorGame(2, 0);  // the same start, then the mode step on the screen
+  ASSERT_EQ(r.status, kRunReachedMonths);
+  AttachPlayScreen();
+  uint32_t arrivals = 0;
+  for (int pass = 0; pass < 2000000; ++pass) {
+    if (SubState == kPlayMonthStart && GameState.month != GameState.lastMonthStarted && arrivals++ == 18) break;
+    Step();
+    ASSERT_EQ(Mode, kModeGamePlay);
+  }
+  GameState.resumeState = SubState;
+  WriteSavedGameBytes(with, 0);
+  EXPECT_EQ(std::memcmp(without, with, kSavedGameSize), 0);
 }
 
 }  // namespace
