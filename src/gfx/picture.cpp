@@ -53,6 +53,29 @@ struct InFile {
   bool Read(void* buffer, size_t bytes) { return std::fread(buffer, 1, bytes, f) == bytes; }
 };
 
+// A file written as "<path>.part" and renamed over the path once complete, so
+// that a failed write leaves no file and a previous one unharmed.
+struct OutFile {
+  std::string target, part;
+  FILE* f = nullptr;
+  explicit OutFile(const char* path) : target(path), part(std::string(path) + ".part") {
+    f = std::fopen(part.c_str(), "wb");
+  }
+  ~OutFile() {
+    if (f != nullptr) std::fclose(f);
+    std::remove(part.c_str());  // nothing left when Commit was not reached
+  }
+  OutFile(const OutFile&) = delete;
+  OutFile& operator=(const OutFile&) = delete;
+  bool Write(const void* data, size_t bytes) { return std::fwrite(data, 1, bytes, f) == bytes; }
+  // Closes and renames when everything was written; 1 or 0.
+  int Commit(bool ok) {
+    ok = std::fclose(f) == 0 && ok;
+    f = nullptr;
+    return ok && std::rename(part.c_str(), target.c_str()) == 0 ? 1 : 0;
+  }
+};
+
 bool ReadWholeFile(const char* path, std::vector<uint8_t>* data) {
   InFile in(path);
   long size = in.Size();
@@ -101,8 +124,6 @@ bool ReadBottomUpRows(InFile& in, Surface* surface, int width, int height, int f
   }
   return true;
 }
-
-bool WriteAll(FILE* f, const void* data, size_t bytes) { return std::fwrite(data, 1, bytes, f) == bytes; }
 
 // The file name part of a path (after the last "/").
 size_t FileNameStart(const std::string& path) {
@@ -219,8 +240,8 @@ int LoadSpritePack(Surface* surface, const char* path, PictureRect* rect) {
 
 int SaveSpritePackRaw(const Surface* surface, const char* path) {
   if (surface == nullptr || surface->pixels == nullptr || surface->width > 0xFFFF || surface->height > 0xFFFF) return 0;
-  FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) return 0;
+  OutFile out(path);
+  if (out.f == nullptr) return 0;
   const int w = surface->width, h = surface->height;
   const uint8_t header[kSpritePackHeaderSize] = {'S',
                                                  'P',
@@ -230,10 +251,9 @@ int SaveSpritePackRaw(const Surface* surface, const char* path) {
                                                  static_cast<uint8_t>(h >> 8),
                                                  static_cast<uint8_t>(h),
                                                  0};
-  bool ok = WriteAll(f, header, sizeof header);
-  for (int y = h - 1; ok && y >= 0; --y) ok = WriteAll(f, PixelAt(surface, 0, y), static_cast<size_t>(w) * 3);
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 1 : 0;
+  bool ok = out.Write(header, sizeof header);
+  for (int y = h - 1; ok && y >= 0; --y) ok = out.Write(PixelAt(surface, 0, y), static_cast<size_t>(w) * 3);
+  return out.Commit(ok);
 }
 
 namespace {
@@ -266,8 +286,8 @@ int WrapPicture(const std::string& input, const std::string& output) {
 
   std::vector<uint8_t> data;
   if (!ReadWholeFile(input.c_str(), &data)) return 0;
-  FILE* f = std::fopen(output.c_str(), "wb");
-  if (f == nullptr) return 0;
+  OutFile out(output.c_str());
+  if (out.f == nullptr) return 0;
   const uint8_t header[kSpritePackHeaderSize] = {'S',
                                                  'P',
                                                  kSpritePackEmbedded,
@@ -276,12 +296,11 @@ int WrapPicture(const std::string& input, const std::string& output) {
                                                  static_cast<uint8_t>(size.bottom >> 8),
                                                  static_cast<uint8_t>(size.bottom),
                                                  0};
-  bool ok = WriteAll(f, header, sizeof header);
+  bool ok = out.Write(header, sizeof header);
   for (size_t at = 0; ok && at < data.size(); at += 10000) {
-    ok = WriteAll(f, data.data() + at, std::min<size_t>(10000, data.size() - at));
+    ok = out.Write(data.data() + at, std::min<size_t>(10000, data.size() - at));
   }
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 1 : 0;
+  return out.Commit(ok);
 }
 
 }  // namespace
@@ -310,14 +329,9 @@ int ImportPictureAsSpritePack(const char* path) {
 
 int ImportToSpritePack(const char* input, const char* output) {
   if (input == nullptr || output == nullptr) return 0;
-  // Written beside the output first, so that a refused or failed import
-  // leaves no file and an existing one unharmed.
-  std::string part = std::string(output) + ".part";
-  if (BitmapToRawPack(input, part) == 1 || WrapPicture(input, part) == 1) {
-    if (std::rename(part.c_str(), output) == 0) return 1;
-  }
-  std::remove(part.c_str());
-  return 0;
+  // Each writer renames its file into place only when it is complete, so a
+  // refused or failed import leaves no file and an existing one unharmed.
+  return BitmapToRawPack(input, output) == 1 || WrapPicture(input, output) == 1 ? 1 : 0;
 }
 
 int LoadSpritePackWhole(const char* path, Surface* out) {
@@ -356,16 +370,15 @@ int SaveBmpFile(const Surface* surface, const char* path) {
   put32(34, imageSize);
   put32(38, 2835);  // 72 dpi, in pixels per metre
   put32(42, 2835);
-  FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) return 0;
-  bool ok = WriteAll(f, header, sizeof header);
+  OutFile out(path);
+  if (out.f == nullptr) return 0;
+  bool ok = out.Write(header, sizeof header);
   std::vector<uint8_t> row(stride, 0);
   for (int y = h - 1; ok && y >= 0; --y) {
     std::memcpy(row.data(), PixelAt(surface, 0, y), static_cast<size_t>(w) * 3);
-    ok = WriteAll(f, row.data(), stride);
+    ok = out.Write(row.data(), stride);
   }
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 1 : 0;
+  return out.Commit(ok);
 }
 
 int LoadSkin() {
