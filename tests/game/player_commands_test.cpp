@@ -485,4 +485,42 @@ TEST_F(PlayerCommands, FunctionMenuSaveLoadDelegationBattleModeAndBack) {
   EXPECT_EQ(Mode, kModeMainMenu);
 }
 
+TEST_F(PlayerCommands, DelegatedCountryActsAsTheStrongCpuAndTheConquestUnifies) {
+  Countries[3].greatKing = 3;  // great king 3 holds 2 (capital) and 3
+  Countries[2].soldiers = 1;
+  GameState.delegated[1] = 1;
+  GameState.cpuLevel = 0;
+  RunTo(kCmdMenuWait);
+  Slot(1);
+  RunTo(kCmdMilitaryWait);
+  Slot(0);
+  RunTo(kCmdInvasionPick);
+  ClickCountry(2);
+  RunTo(kCmdInvasionConfirmWait);
+  Slot(0);
+  RunTo(0x4001);
+  Slot(0);
+  RunTo(0x4011);
+  Slot(0);
+  RunTo(0x4101);
+  EXPECT_EQ(Last(), "守備側の武田 信大王は討ち取られ、所有国は全て攻撃側の本多 忠が奪いました。");
+  EXPECT_EQ(Countries[3].greatKing, 1u);
+  Slot(0);
+  // Country 1 is delegated: the strong CPU governs it without asking.
+  messages.clear();
+  RunTo(kCmdMenuWait, 400);
+  EXPECT_EQ(GameState.actingCountry, 2u);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), "1番国、戦略中。");
+  Slot(4);  // 待機
+  RunTo(kCmdMenuWait, 400);
+  EXPECT_EQ(GameState.actingCountry, 3u);
+  Slot(4);
+  // The month's cycle ends: one great king owns every country.
+  RunTo(0x3020, 400);
+  EXPECT_EQ(Last(), "1600年 5月、本多 忠大王が大陸を統一しました。");
+  Slot(0);
+  EXPECT_EQ(Mode, kModeMainMenu);
+}
+
 }  // namespace
