@@ -12,6 +12,7 @@
 #include "game/play_ui.h"
 #include "game/player_commands.h"
 #include "game/rules.h"
+#include "platform/platform.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
 #include "shell/random.h"
@@ -368,8 +369,16 @@ void NextCountry() {
 void StepGamePlay() {
   SpectatorHeader();
   if (Mode != kModeGamePlay) return;
-  if (!pulseSuppressed && (SubState == 0x12 || (SubState >= 0x1000 && SubState <= 0x1FFF)))
-    UiDrawCountryIcon(GameState.actingCountry, kIconPulse);
+  if (!pulseSuppressed && PlayUiAttached() && (SubState == 0x12 || (SubState >= 0x1000 && SubState <= 0x1FFF))) {
+    // The pulse need not reach the window more often than a screen shows it:
+    // about 60 times a second instead of on every 1 ms pass.
+    static uint32_t lastPulse = 0;
+    uint32_t now = GetTickCount();
+    if (now - lastPulse >= 16 || now < lastPulse) {
+      lastPulse = now;
+      UiDrawCountryIcon(GameState.actingCountry, kIconPulse);
+    }
+  }
 
   if (SubState >= 0x4000 && SubState <= 0x4FFF) {
     StepBattle();

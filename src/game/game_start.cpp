@@ -36,7 +36,7 @@ void ShowChoices(const char* const* labels, int count, const char* message) {
   for (int i = 0; i < count; ++i)
     if (labels[i]) UiButton(i, labels[i]);
   UiDrawChoices();
-  UiMessage(message, true);
+  if (message) UiMessage(message, true);  // the title menu leaves the title event's text
 }
 
 // A choice waited for: the chosen slot, or -1 while none has been clicked.
@@ -160,7 +160,7 @@ int GameStartStep() {
     case kStartMenu: {
       static const char* const kMenu[] = {"初めから", "続きから", "観戦モード", nullptr,
                                           nullptr,    nullptr,    nullptr,      "タイトル"};
-      ShowChoices(kMenu, 8, "");
+      ShowChoices(kMenu, 8, nullptr);
       SubState = kStartMenuWait;
       break;
     }

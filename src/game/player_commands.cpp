@@ -138,6 +138,7 @@ void PaidCommand(uint32_t cost, int (*command)()) {
       return;
     }
     command();
+    UiShowCountryPanel(GameState.actingCountry);  // the new values
     SubState = kCmdDone;
   }
 }
@@ -256,6 +257,7 @@ void TransportConfirm() {
     SubState = kCmdPolitics;
   } else if (c == 0) {
     Transport(transportGold, transportFood, transportSoldiers, swapKings);
+    UiShowCountryPanel(selectedCountry);
     UiRedrawMap(0x10);
     SubState = kCmdDone;
   }
@@ -297,6 +299,7 @@ void FoodSale() {
     SubState = kCmdPolitics;
   } else if (c == 2) {
     SellFood(UiSliderValue(0));
+    UiShowCountryPanel(GameState.actingCountry);
     SubState = kCmdRefused;  // "確認", then the command menu: selling food does not end the turn
   }
 }
@@ -414,6 +417,7 @@ void Conscription() {
     SubState = kCmdMilitary;
   } else if (c == 2) {
     Conscript(UiSliderValue(0));
+    UiShowCountryPanel(GameState.actingCountry);
     SubState = kCmdDone;
   }
 }
@@ -763,6 +767,7 @@ void StepPlayerCommand() {
       return;
     case kCmdTraining:
       Training();
+      UiShowCountryPanel(GameState.actingCountry);
       SubState = kCmdDone;
       return;
     // information
