@@ -8,6 +8,7 @@
 
 #include "fixtures.h"
 #include "gfx/icon_cache.h"
+#include "gfx/stretch.h"
 #include "resources/embedded.h"
 #include "shell/app.h"
 
@@ -388,6 +389,30 @@ TEST(BuiltInPictures, WindowIconsArePngsOfTheirSizes) {
     EXPECT_EQ(be32(20), size);
     EXPECT_EQ(png[25], 6);  // RGBA: the rounded corners are transparent
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureLoaders, FourToOneReductionIsThePlainMeanOfEachBlock) {
+  OwnedSurface big(48, 20), small(12, 5);
+  uint32_t seed = 7;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 48; ++x) {
+      seed = seed * 1103515245 + 12345;
+      uint8_t* p = PixelAt(big.get(), x, y);
+      p[0] = static_cast<uint8_t>(seed >> 24), p[1] = (seed >> 16) & 1 ? 255 : 0, p[2] = static_cast<uint8_t>(x * 5);
+    }
+  StretchHalftone(small.get(), big.get());
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 12; ++x)
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < 4; ++dy)
+          for (int dx = 0; dx < 4; ++dx) sum += PixelAt(big.get(), 4 * x + dx, 4 * y + dy)[c];
+        ASSERT_EQ(PixelAt(small.get(), x, y)[c], (sum + 8) / 16) << x << "," << y << " channel " << c;
+      }
 }
 
 }  // namespace
