@@ -2,8 +2,6 @@
 // case-insensitive lookup of existing paths.
 #include "scenario/file.h"
 
-#include "platform/file_lookup.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "platform/file_lookup.h"
 
 namespace {
 

@@ -34,28 +34,45 @@ inline void StoreLe32(uint8_t* p, uint32_t v) {
   }
 }
 
-// Reads from a buffer. Bytes past its end read as 0 (a file that ends early is
-// read as far as it goes). A record limit, when set, makes the fields beyond it
-// keep their values: an older file's shorter record fills the leading fields,
-// and a field cut by the limit gets only its leading bytes.
+struct KeyStream;
+
+// Pulls up to n more bytes of a source into dst; returns the bytes given, 0 at its end.
+using StreamPull = size_t (*)(void* context, uint8_t* dst, size_t n);
+
+// Reads from a buffer, or from a source pulled a chunk at a time into a
+// working buffer (a file is never held whole: the chunks stay in the cache).
+// Bytes past the end read as 0 (a file that ends early is read as far as it
+// goes). A record limit, when set, makes the fields beyond it keep their
+// values: an older file's shorter record fills the leading fields, and a field
+// cut by the limit gets only its leading bytes.
 class StreamReader {
  public:
   static constexpr bool kWriting = false;
   StreamReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  // buffer: the working buffer, at least kMinChunk bytes.
+  StreamReader(StreamPull pull, void* context, uint8_t* buffer, size_t capacity)
+      : data_(buffer), size_(0), pull_(pull), context_(context), buffer_(buffer), capacity_(capacity) {}
+  static constexpr size_t kMinChunk = 4096;
+
   // Bytes past the end leave their fields as they were instead of reading as 0
   // (saved games: the blocks a short file does not reach keep their values).
   void KeepFieldsPastEnd() { keepPastEnd_ = true; }
+  // From here on the bytes are unscrambled with the key (encrypted scenarios:
+  // everything after the factors). The key must outlive the reading.
+  void SetKey(KeyStream* key);
 
-  size_t Position() const { return pos_; }
+  // Makes at least n bytes available at the position unless the source ends first.
+  void Fill(size_t n) {
+    if (pull_ != nullptr && size_ - pos_ < n && !ended_) Refill(n);
+  }
   size_t Remaining() const { return pos_ < size_ ? size_ - pos_ : 0; }
-  const uint8_t* Data() const { return data_; }
-  void Skip(size_t n) { pos_ += n; }
+  void Skip(size_t n);
 
   // Fields up to n more bytes belong to the record; the rest keep their values.
   void BeginRecord(size_t n) { limit_ = n; }
   // Skips what is left of the record and lifts the limit.
   void EndRecord() {
-    pos_ += limit_ == kNoLimit ? 0 : limit_;
+    if (limit_ != kNoLimit) Skip(limit_);
     limit_ = kNoLimit;
   }
 
@@ -66,6 +83,7 @@ class StreamReader {
   }
   void U8(uint8_t& v) { Bytes(&v, 1); }
   void U32(uint32_t& v) {
+    if (size_ - pos_ < 4 || pos_ > size_) Fill(4);
     if (limit_ >= 4 && pos_ + 4 <= size_) {
       v = LoadLe32(data_ + pos_);
       pos_ += 4;
@@ -83,33 +101,43 @@ class StreamReader {
     v = static_cast<int32_t>(u);
   }
   void U32Array(uint32_t* v, size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+      Fill(4 * n);
+      if (limit_ == kNoLimit && pos_ + 4 * n <= size_) {
+        std::memcpy(v, data_ + pos_, 4 * n);  // little-endian values as they are
+        pos_ += 4 * n;
+        return;
+      }
+    }
     for (size_t i = 0; i < n; ++i) U32(v[i]);
   }
   void I32Array(int32_t* v, size_t n) {
     for (size_t i = 0; i < n; ++i) I32(v[i]);
   }
-
   // Bytes of the record that the stream does not store: set to 0.
   void Unstored(void* field, size_t n) { std::memset(field, 0, n); }
 
-  // A text of the compact event block: read byte by byte with the Shift-JIS
-  // rules (see StreamReadText in record_stream.cpp). Fills the whole field.
+  // A text of the compact event block: read with the Shift-JIS rules (see
+  // record_stream.cpp). Fills the whole field.
   void Text(char* field, size_t fieldSize);
 
  private:
   static constexpr size_t kNoLimit = SIZE_MAX;
-  void Copy(uint8_t* dst, size_t k) {
-    size_t avail = Remaining();
-    size_t c = k < avail ? k : avail;
-    if (c) std::memcpy(dst, data_ + pos_, c);
-    if (c < k && !keepPastEnd_) std::memset(dst + c, 0, k - c);
-    pos_ += k;
-  }
+  void Refill(size_t n);
+  void Copy(uint8_t* dst, size_t k);
+
   const uint8_t* data_;
   size_t size_;
-  size_t pos_ = 0;
+  size_t pos_ = 0;  // may pass size_ only once the source has ended
   size_t limit_ = kNoLimit;
   bool keepPastEnd_ = false;
+  // pulled source
+  StreamPull pull_ = nullptr;
+  void* context_ = nullptr;
+  uint8_t* buffer_ = nullptr;
+  size_t capacity_ = 0;
+  bool ended_ = false;
+  KeyStream* key_ = nullptr;
 };
 
 // Writes into a buffer whose capacity the caller has made large enough.
@@ -133,7 +161,12 @@ class StreamWriter {
   }
   void I32(const int32_t& v) { U32(static_cast<uint32_t>(v)); }
   void U32Array(const uint32_t* v, size_t n) {
-    for (size_t i = 0; i < n; ++i) U32(v[i]);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(p_, v, 4 * n);  // little-endian values as they are
+      p_ += 4 * n;
+    } else {
+      for (size_t i = 0; i < n; ++i) U32(v[i]);
+    }
   }
   void I32Array(const int32_t* v, size_t n) {
     for (size_t i = 0; i < n; ++i) I32(v[i]);

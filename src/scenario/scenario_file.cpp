@@ -22,8 +22,6 @@ namespace {
 
 // Windows filter layout: text, pattern, ended by an empty text.
 constexpr char kScenarioFilter[] = "ハルモダンシナリオファイル(*.hmd)\0*.hmd\0";
-// More than the largest file the format can describe; the rest of a larger file is never read.
-constexpr size_t kMaxScenarioRead = 32u << 20;
 
 bool ChooseScenarioFile(const char* title, char* path, size_t size) {
   path[0] = 0;
@@ -77,15 +75,15 @@ int OpenScenarioPath(const char* path, int allowEncrypted) {
     FileClose(&file);
     return 0;
   }
-  uint64_t fileSize = FileSize(&file);
-  size_t size = fileSize < kMaxScenarioRead ? static_cast<size_t>(fileSize) : kMaxScenarioRead;
-  std::unique_ptr<uint8_t[]> data(new uint8_t[size ? size : 1]);
-  size = FileRead(&file, data.get(), 0, size);
+  // The loading picture goes up as soon as the mark is known: with the
+  // progress frame for the versions that have the compact event block.
+  ScenarioReadResult result = ReadScenarioFile(
+      &file, allowEncrypted != 0,
+      [](int mark) {
+        if (ScenarioScreen.showLoading) ScenarioScreen.showLoading(mark >= kVersionCompactEvents);
+      },
+      ScenarioScreen.loadingProgress);
   FileClose(&file);
-
-  const int version = ScenarioVersionOf(data.get(), size);
-  if (ScenarioScreen.showLoading) ScenarioScreen.showLoading(version >= kVersionCompactEvents);
-  ScenarioReadResult result = ReadScenarioBytes(data.get(), size, allowEncrypted != 0, ScenarioScreen.loadingProgress);
   if (result != kReadOk) {
     LastScenarioMessage = ScenarioReadMessage(result);
     Platform().MessageBox("Error", LastScenarioMessage, kMbOk);

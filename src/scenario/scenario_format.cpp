@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "scenario/encrypted.h"
+#include "scenario/file.h"
 #include "scenario/record_stream.h"
 #include "scenario/tables.h"
 #include "shell/sjis_literal.h"
@@ -28,16 +29,7 @@ void CompactEventFields(S& s, Event& e) {
     if (l.kind == 0) {
       s.Unstored(&l.op1, sizeof(EventLine) - offsetof(EventLine, op1));
     } else {
-      s.U32(l.op1);
-      s.U32(l.op2);
-      s.U32(l.op3);
-      s.U32(l.op4);
-      s.U32(l.op5);
-      s.U32(l.op6);
-      s.U32(l.op7);
-      s.U32(l.op8);
-      s.U32(l.op9);
-      s.U32(l.op10);
+      s.U32Array(&l.op1, 10);  // op1..op10, consecutive in the record
       s.Text(l.text, sizeof l.text);
     }
   }
@@ -190,37 +182,72 @@ const char* ScenarioReadMessage(ScenarioReadResult result) {
 
 int ScenarioVersionOf(const uint8_t* data, size_t size) { return size ? data[0] : 0; }
 
-ScenarioReadResult ReadScenarioBytes(const uint8_t* data, size_t size, bool allowEncrypted,
-                                     void (*progress)(int event)) {
+static ScenarioReadResult ReadScenarioStream(StreamReader& s, bool allowEncrypted, void (*onMark)(int mark),
+                                             void (*progress)(int event)) {
   // An empty file reads its mark as 0, which no version uses.
-  const int version = ScenarioVersionOf(data, size);
-  if (version >= 1 && version <= kScenarioVersion) {
-    StreamReader s(data, size);
-    s.Skip(1);
-    ReadLayout(s, version, progress);
+  uint8_t mark = 0;
+  s.U8(mark);
+  if (onMark) onMark(mark);
+  if (mark >= 1 && mark <= kScenarioVersion) {
+    ReadLayout(s, mark, progress);
     return kReadOk;
   }
-  if (version != kEncryptedScenarioMark) return kReadUnknownVersion;
+  if (mark != kEncryptedScenarioMark) return kReadUnknownVersion;
   if (!allowEncrypted) return kReadEncryptedRefused;
 
   // Encrypted: the factors in the clear, then the version 33 layout scrambled.
   // A head cut short or a zero factor cannot have come from an export.
-  if (size < kEncryptedHeadSize) return kReadEncryptedUnreadable;
-  uint32_t factorA = LoadLe32(data + 1), factorB = LoadLe32(data + 5);
+  s.Fill(8);
+  if (s.Remaining() < 8) return kReadEncryptedUnreadable;
+  uint32_t factorA = 0, factorB = 0;
+  s.U32(factorA);
+  s.U32(factorB);
   if (factorA == 0 || factorB == 0) return kReadEncryptedUnreadable;
-  size_t innerSize = size - kEncryptedHeadSize;
-  std::unique_ptr<uint8_t[]> inner(new uint8_t[innerSize ? innerSize : 1]);
-  if (innerSize) std::memcpy(inner.get(), data + kEncryptedHeadSize, innerSize);
   KeyStream key;
   StartKeyStream(&key, factorA, factorB);
-  UnscrambleBytes(&key, inner.get(), innerSize);
+  s.SetKey(&key);
   // A missing inner mark stays 0; every mark below 34 is read as version 33.
-  int innerVersion = innerSize ? inner[0] : 0;
-  if (innerVersion > kScenarioVersion) return kReadEncryptedUnreadable;
-  StreamReader s(inner.get(), innerSize);
-  s.Skip(1);
+  uint8_t innerMark = 0;
+  s.U8(innerMark);
+  if (innerMark > kScenarioVersion) return kReadEncryptedUnreadable;
   ReadLayout(s, kScenarioVersion, progress);
   return kReadOk;
+}
+
+namespace {
+
+struct MemorySource {
+  const uint8_t* data;
+  size_t size, pos;
+};
+
+size_t PullMemory(void* context, uint8_t* dst, size_t n) {
+  auto* m = static_cast<MemorySource*>(context);
+  size_t c = m->size - m->pos < n ? m->size - m->pos : n;
+  if (c) std::memcpy(dst, m->data + m->pos, c);
+  m->pos += c;
+  return c;
+}
+
+size_t PullFile(void* context, uint8_t* dst, size_t n) { return FileRead(static_cast<File*>(context), dst, -1, n); }
+
+constexpr size_t kChunk = 256 * 1024;
+
+}  // namespace
+
+ScenarioReadResult ReadScenarioBytes(const uint8_t* data, size_t size, bool allowEncrypted,
+                                     void (*progress)(int event)) {
+  MemorySource source{data, size, 0};
+  std::unique_ptr<uint8_t[]> buffer(new uint8_t[kChunk]);
+  StreamReader s(PullMemory, &source, buffer.get(), kChunk);
+  return ReadScenarioStream(s, allowEncrypted, nullptr, progress);
+}
+
+ScenarioReadResult ReadScenarioFile(File* file, bool allowEncrypted, void (*onMark)(int mark),
+                                    void (*progress)(int event)) {
+  std::unique_ptr<uint8_t[]> buffer(new uint8_t[kChunk]);
+  StreamReader s(PullFile, file, buffer.get(), kChunk);
+  return ReadScenarioStream(s, allowEncrypted, onMark, progress);
 }
 
 ScenarioBytes WriteScenarioBytes(void (*progress)(int event)) {

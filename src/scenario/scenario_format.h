@@ -61,6 +61,13 @@ const char* ScenarioReadMessage(ScenarioReadResult result);
 ScenarioReadResult ReadScenarioBytes(const uint8_t* data, size_t size, bool allowEncrypted,
                                      void (*progress)(int event));
 
+// The same from a file open for reading, from its current position (the
+// file is read a chunk at a time). onMark (may be null) is called with the
+// version mark as soon as it is read.
+struct File;
+ScenarioReadResult ReadScenarioFile(File* file, bool allowEncrypted, void (*onMark)(int mark),
+                                    void (*progress)(int event));
+
 // The version mark a read of these bytes would go by (0 for an empty file).
 int ScenarioVersionOf(const uint8_t* data, size_t size);
 

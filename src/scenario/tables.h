@@ -127,7 +127,7 @@ struct EventLine {
   char text[kLineTextSize];  // Shift-JIS, NUL-terminated
 };
 static_assert(sizeof(EventLine) == 244);
-static_assert(offsetof(EventLine, text) == 44);
+static_assert(offsetof(EventLine, text) == 44 && offsetof(EventLine, op10) == offsetof(EventLine, op1) + 36);
 
 // Operand n (1..10) of a line, for code that walks the operands by number.
 inline uint32_t& LineOperand(EventLine& line, int n) { return (&line.op1)[n - 1]; }
