@@ -29,10 +29,14 @@ bool ChooseScenarioFile(const char* title, char* path, size_t size) {
   return path[0] != 0;
 }
 
-bool MakeFolder(const std::string& path) {
+// Makes folder name inside parent unless a folder of that name exists in any
+// letter case ("edit" of a scenario made on Windows); returns the folder's path.
+std::string MakeFolder(const std::string& parent, const char* name) {
+  std::string path = parent + name;
   char existing[kFilePathSize];
-  if (ResolvePathCase(path.c_str(), existing, sizeof existing)) return true;  // also "edit/resource" from Windows
-  return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+  if (ResolvePathCase(path.c_str(), existing, sizeof existing)) return existing;
+  ::mkdir(path.c_str(), 0777);  // an error shows later, when a file cannot be written there
+  return path;
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ bool SplitScenarioPath(const char* path) {
   // The extension test is case-sensitive: "A.HMD" is stored as "A.HMD.hmd", and
   // its saves and variable files are named after that.
   bool hasExtension = nameLen >= 4 && std::memcmp(name + nameLen - 4, ".hmd", 4) == 0;
-  if (folderLen + 1 > sizeof ProgramFolder || (slash == nullptr && sizeof ProgramFolder < 3)) return false;
+  if (folderLen + 1 > sizeof ProgramFolder) return false;
   if (nameLen + (hasExtension ? 0 : 4) + 1 > sizeof ScenarioFileName) return false;
   if (slash) {
     std::memcpy(ProgramFolder, path, folderLen);
@@ -107,9 +111,8 @@ int CreateScenario() {
     ScenarioFileName[0] = 0;
     return 0;
   }
-  std::string edit = std::string(ProgramFolder) + "Edit";
-  MakeFolder(edit);
-  MakeFolder(edit + "/Resource");
+  std::string edit = MakeFolder(ProgramFolder, "Edit");
+  MakeFolder(edit + "/", "Resource");
   ResetScenario();
   if (ScenarioScreen.reloadIcons) ScenarioScreen.reloadIcons();
   return 1;

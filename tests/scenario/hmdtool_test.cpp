@@ -16,7 +16,7 @@ namespace {
 // What the tool prints is UTF-8, whatever the program's texts are inside.
 std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
-const std::string kTool = std::string(HARMODAN_TEST_OUTPUT) + "/../hmdtool";
+const std::string kTool = HARMODAN_HMDTOOL;
 
 struct ToolRun {
   int code;

@@ -106,10 +106,13 @@ TEST(ScenarioFile, CreateMakesTheResourceFoldersAndResetsTheTables) {
   EXPECT_STREQ(Events[1].name, "食糧収穫イベント");
   // A folder that exists with other letter case is used, not doubled.
   std::string other = FreshFolder("create-case");
-  ASSERT_EQ(std::system(("mkdir -p '" + other + "edit/resource'").c_str()), 0);
-  hb.fileDialogAnswers = {other + "x.hmd", "nofolder.hmd"};
+  ASSERT_EQ(std::system(("mkdir -p '" + other + "edit/resource' '" + other + "x/EDIT'").c_str()), 0);
+  hb.fileDialogAnswers = {other + "x.hmd", other + "x/y.hmd", "nofolder.hmd"};
   ASSERT_EQ(CreateScenario(), 1);
-  EXPECT_EQ(Listing(other), "edit\n");
+  EXPECT_EQ(Listing(other), "edit\nx\n");
+  ASSERT_EQ(CreateScenario(), 1);
+  EXPECT_EQ(Listing(other + "x/"), "EDIT\n");
+  EXPECT_EQ(Listing(other + "x/EDIT/"), "Resource\n");
   EXPECT_EQ(CreateScenario(), 0);
 }
 
