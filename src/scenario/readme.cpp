@@ -213,6 +213,8 @@ ReadMeTexts CurrentReadMeTexts() {
   std::string address = CurrentProgramSettings().readmeDownloadUrl;
   if (address.empty()) {
     // Without its own setting, the program's home page on the web server.
+    // The shell sets the host at start-up; tools that run without it take the setting here.
+    if (WebHost[0] == 0) SetWebHost(CurrentProgramSettings().webHost.c_str());
     char home[1000];
     if (FormWebAddress("/Harmodan/", home, sizeof home)) address = home;
   }

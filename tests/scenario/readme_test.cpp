@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
+#include "shell/web_address.h"
 #include "test_support.h"
 
 namespace {
@@ -107,6 +108,12 @@ TEST(ReadMe, FileBesideTheScenarioWithTheSettingsAddress) {
   ASSERT_EQ(CreateReadMe(), 1);  // replaces the first
   std::vector<uint8_t> second = ReadBytes(dir + "X_ReadMe.txt");
   EXPECT_EQ(TemplateLines(std::string(second.begin(), second.end()))[1], "【タイトル】2");
+  // Without its own address, the home page on the web server.
+  const std::string hostOnly = "web_host = example.org\n";
+  WriteBytes(dir + "config/harmodan/harmodan.ini", std::vector<uint8_t>(hostOnly.begin(), hostOnly.end()));
+  ReloadProgramSettings();
+  SetWebHost("");
+  EXPECT_EQ(CurrentReadMeTexts().downloadAddress, "http://example.org/Harmodan/");
   ASSERT_TRUE(SplitScenarioPath((dir + "missing/X.hmd").c_str()));
   EXPECT_EQ(CreateReadMe(), 0);
   unsetenv("XDG_CONFIG_HOME");
