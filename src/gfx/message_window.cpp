@@ -34,9 +34,11 @@ bool ThreeDigits(const char* s, uint32_t* value) {
 int ParseVariable(const char* s, uint32_t* value, bool* valid) {
   uint32_t index = 0;
   if (s[0] == 'e' && IsDigit(s[1])) {
+    // "ve1".."ve3" are event variables 1 to 3, the store's indices 0 to 2
+    // (the numbering the event editor shows and inserts).
     index = static_cast<uint32_t>(s[1] - '0');
-    *valid = index < kEventVariableCount;
-    *value = *valid ? EventVariable[index] : 0;
+    *valid = index >= 1 && index <= kEventVariableCount;
+    *value = *valid ? EventVariable[index - 1] : 0;
     return 2;
   }
   if ((s[0] == 'g' || s[0] == 'r' || s[0] == 's') && ThreeDigits(s + 1, &index)) {

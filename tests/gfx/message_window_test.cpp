@@ -53,8 +53,8 @@ class MessageEscapes : public ::testing::Test {
     std::strcpy(Characters[5].name, "Kai");
     std::strcpy(Countries[3].name, "Nara");
     std::strcpy(Countries[99].name, "End");
-    EventVariable[1] = 5;
-    EventVariable[2] = 7;
+    EventVariable[0] = 5;  // "ve1"
+    EventVariable[1] = 7;  // "ve2"
     GameVariable[5] = 3;
     GameVariable[10] = 1234;
     GameVariable[11] = 0xFFFFFFFFu;
@@ -114,6 +114,7 @@ TEST_F(MessageEscapes, IdsOutsideTheirTablesInsertNothing) {
       {"a#nlvg010b", "ab"},  // country 1234 from a variable
       {"a#ncvg999b", "ab"},  // character 5000
       {"a#ve5b", "ab"},      // event variable 5 of 3
+      {"a#ve0b", "ab"},      // event variables count from 1
       {"a#ncve9b", "ab"},    // event variable 9 as an id
       {"a#vr100b", "ab"},    // resource variable 100
       {"a#vs100b", "ab"},    // scenario variable 100
@@ -206,7 +207,7 @@ TEST_F(MessagePixels, TwoLinesAndTheWrapDrawWhereTheLayoutSays) {
 TEST_F(MessagePixels, EscapesDrawTheirTexts) {
   std::strcpy(Characters[0].name, "武将");
   GameVariable[10] = 1234;
-  EventVariable[2] = 7;
+  EventVariable[1] = 7;
   EXPECT_EQ(Window("#nc000"), Window("武将"));
   EXPECT_EQ(Window("#vg010"), Window("1234"));
   EXPECT_EQ(Window("#ve2"), Window("7"));
