@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/scenario_generator.h"
-#include "game/spectator_run.h"
+#include "game/watch_game.h"
 #include "platform/headless/headless.h"
 #include "scenario/file.h"
 #include "scenario/saved_game.h"

@@ -12,7 +12,7 @@
 #include "game/game_play.h"
 #include "game/play_ui.h"
 #include "game/scenario_generator.h"
-#include "game/spectator_run.h"
+#include "game/watch_game.h"
 #include "gfx/choice_panel.h"
 #include "platform/headless/headless.h"
 #include "scenario/saved_game.h"

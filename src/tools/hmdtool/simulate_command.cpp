@@ -6,7 +6,7 @@
 
 #include "commands.h"
 #include "game/scenario_generator.h"
-#include "game/spectator_run.h"
+#include "game/watch_game.h"
 #include "platform/text_convert.h"
 #include "scenario/file.h"
 #include "scenario/saved_game.h"

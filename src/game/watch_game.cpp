@@ -1,5 +1,5 @@
 // Playing a spectator game without a display: the title and opening events, the new game and the turn loop.
-#include "game/spectator_run.h"
+#include "game/watch_game.h"
 
 #include "events/interpreter.h"
 #include "game/game_play.h"
