@@ -1,0 +1,253 @@
+// The FFmpeg decoder behind the "MPEGVideo" media device and the sound effects.
+#include "platform/audio_decoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/audio_output.h"
+#include "platform/path_case.h"
+
+struct AudioDecoder {
+  AVFormatContext* format = nullptr;
+  AVCodecContext* codec = nullptr;
+  SwrContext* resampler = nullptr;
+  AVPacket* packet = nullptr;
+  AVFrame* frame = nullptr;
+  int streamIndex = -1;
+  std::vector<float> pending;  // converted samples not yet read (interleaved stereo)
+  size_t pendingRead = 0;      // samples of pending already read
+  bool flushing = false;       // the demuxer is at its end; draining the codec
+  bool finished = false;       // nothing more to decode
+  bool atStart = true;         // no sample read since the open or a seek to 0
+  int64_t skipFrames = 0;      // frames to drop after a seek, to land exactly on its time
+  uint32_t lengthMs = 0;
+};
+
+namespace {
+
+void Quiet(void*, int, const char*, va_list) {}
+
+// Converts the decoded frame into pending; false when conversion fails.
+bool ConvertFrame(AudioDecoder* d) {
+  int outMax = swr_get_out_samples(d->resampler, d->frame->nb_samples);
+  if (outMax <= 0) return true;
+  size_t base = d->pending.size();
+  d->pending.resize(base + static_cast<size_t>(outMax) * 2);
+  uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(d->pending.data() + base)};
+  int got = swr_convert(d->resampler, outPlanes, outMax, const_cast<const uint8_t**>(d->frame->extended_data),
+                        d->frame->nb_samples);
+  if (got < 0) {
+    d->pending.resize(base);
+    return false;
+  }
+  d->pending.resize(base + static_cast<size_t>(got) * 2);
+  return true;
+}
+
+// Decodes the next frame into pending. False at the end of the data or on an error.
+bool DecodeMore(AudioDecoder* d) {
+  while (!d->finished) {
+    int r = avcodec_receive_frame(d->codec, d->frame);
+    if (r == 0) {
+      bool ok = ConvertFrame(d);
+      av_frame_unref(d->frame);
+      if (!ok) {
+        d->finished = true;
+        return false;
+      }
+      return true;
+    }
+    if (r == AVERROR_EOF) {
+      d->finished = true;
+      return false;
+    }
+    if (r != AVERROR(EAGAIN)) {
+      d->finished = true;
+      return false;
+    }
+    if (d->flushing) {
+      d->finished = true;
+      return false;
+    }
+    r = av_read_frame(d->format, d->packet);
+    if (r < 0) {
+      d->flushing = true;
+      avcodec_send_packet(d->codec, nullptr);
+      continue;
+    }
+    if (d->packet->stream_index == d->streamIndex) {
+      int s = avcodec_send_packet(d->codec, d->packet);
+      // A damaged packet is dropped; the decoder goes on with the next one.
+      (void)s;
+    }
+    av_packet_unref(d->packet);
+  }
+  return false;
+}
+
+}  // namespace
+
+AudioDecoder* DecoderOpen(const char* path) {
+  static bool quiet = false;
+  if (!quiet) {
+    av_log_set_callback(Quiet);
+    quiet = true;
+  }
+  char resolved[1024];
+  if (!ResolvePathCase(path, resolved, sizeof resolved)) return nullptr;
+  auto* d = new AudioDecoder;
+  // Only the local file is read: no other protocol, whatever the path holds.
+  std::string url = std::string("file:") + resolved;
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  int r = avformat_open_input(&d->format, url.c_str(), nullptr, &options);
+  av_dict_free(&options);
+  if (r < 0) {
+    d->format = nullptr;
+    DecoderClose(d);
+    return nullptr;
+  }
+  const AVCodec* codec = nullptr;
+  if (avformat_find_stream_info(d->format, nullptr) < 0 ||
+      (d->streamIndex = av_find_best_stream(d->format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0)) < 0 ||
+      codec == nullptr) {
+    DecoderClose(d);
+    return nullptr;
+  }
+  AVStream* stream = d->format->streams[d->streamIndex];
+  d->codec = avcodec_alloc_context3(codec);
+  if (d->codec == nullptr || avcodec_parameters_to_context(d->codec, stream->codecpar) < 0 ||
+      avcodec_open2(d->codec, codec, nullptr) < 0 || d->codec->sample_rate <= 0) {
+    DecoderClose(d);
+    return nullptr;
+  }
+  AVChannelLayout inLayout{};
+  if (d->codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || d->codec->ch_layout.nb_channels <= 0) {
+    av_channel_layout_default(&inLayout, d->codec->ch_layout.nb_channels > 0 ? d->codec->ch_layout.nb_channels : 2);
+  } else {
+    av_channel_layout_copy(&inLayout, &d->codec->ch_layout);
+  }
+  AVChannelLayout outLayout = AV_CHANNEL_LAYOUT_STEREO;
+  r = swr_alloc_set_opts2(&d->resampler, &outLayout, AV_SAMPLE_FMT_FLT, static_cast<int>(kAudioRate), &inLayout,
+                          d->codec->sample_fmt, d->codec->sample_rate, 0, nullptr);
+  av_channel_layout_uninit(&inLayout);
+  if (r < 0 || swr_init(d->resampler) < 0) {
+    DecoderClose(d);
+    return nullptr;
+  }
+  d->packet = av_packet_alloc();
+  d->frame = av_frame_alloc();
+  if (d->packet == nullptr || d->frame == nullptr) {
+    DecoderClose(d);
+    return nullptr;
+  }
+  if (d->format->duration != AV_NOPTS_VALUE && d->format->duration > 0) {
+    d->lengthMs = static_cast<uint32_t>(d->format->duration / (AV_TIME_BASE / 1000));
+  } else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+    d->lengthMs = static_cast<uint32_t>(av_rescale_q(stream->duration, stream->time_base, AVRational{1, 1000}));
+  }
+  // A file none of whose audio decodes is no music.
+  while (d->pending.empty()) {
+    if (!DecodeMore(d)) {
+      DecoderClose(d);
+      return nullptr;
+    }
+  }
+  return d;
+}
+
+void DecoderClose(AudioDecoder* d) {
+  if (d == nullptr) return;
+  av_frame_free(&d->frame);
+  av_packet_free(&d->packet);
+  swr_free(&d->resampler);
+  avcodec_free_context(&d->codec);
+  if (d->format != nullptr) avformat_close_input(&d->format);
+  delete d;
+}
+
+uint32_t DecoderLengthMs(const AudioDecoder* d) { return d != nullptr ? d->lengthMs : 0; }
+
+uint32_t DecoderRead(AudioDecoder* d, float* out, uint32_t frames) {
+  if (d == nullptr) return 0;
+  uint32_t done = 0;
+  while (done < frames) {
+    size_t available = (d->pending.size() - d->pendingRead) / 2;
+    if (available == 0) {
+      d->pending.clear();
+      d->pendingRead = 0;
+      if (!DecodeMore(d)) break;
+      continue;
+    }
+    if (d->skipFrames > 0) {
+      size_t drop = available < static_cast<size_t>(d->skipFrames) ? available : static_cast<size_t>(d->skipFrames);
+      d->pendingRead += drop * 2;
+      d->skipFrames -= static_cast<int64_t>(drop);
+      continue;
+    }
+    size_t n = available < frames - done ? available : frames - done;
+    std::memcpy(out + static_cast<size_t>(done) * 2, d->pending.data() + d->pendingRead, n * 2 * sizeof(float));
+    d->pendingRead += n * 2;
+    done += static_cast<uint32_t>(n);
+  }
+  if (done > 0) d->atStart = false;
+  return done;
+}
+
+bool DecoderSeekMs(AudioDecoder* d, uint32_t ms) {
+  if (d == nullptr) return false;
+  if (ms == 0 && d->atStart) return true;  // still at the beginning
+  AVStream* stream = d->format->streams[d->streamIndex];
+  int64_t target = av_rescale_q(static_cast<int64_t>(ms), AVRational{1, 1000}, stream->time_base);
+  int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+  if (av_seek_frame(d->format, d->streamIndex, start + target, AVSEEK_FLAG_BACKWARD) < 0 &&
+      av_seek_frame(d->format, d->streamIndex, start, AVSEEK_FLAG_BACKWARD) < 0) {
+    return false;
+  }
+  avcodec_flush_buffers(d->codec);
+  swr_close(d->resampler);
+  swr_init(d->resampler);
+  d->pending.clear();
+  d->pendingRead = 0;
+  d->flushing = false;
+  d->finished = false;
+  d->skipFrames = 0;
+  // Decode up to the first frame to learn where the seek landed, then drop
+  // the samples before the time asked for.
+  for (;;) {
+    int r = avcodec_receive_frame(d->codec, d->frame);
+    if (r == 0) {
+      int64_t pts = d->frame->best_effort_timestamp;
+      int64_t landedMs = pts != AV_NOPTS_VALUE ? av_rescale_q(pts - start, stream->time_base, AVRational{1, 1000}) : ms;
+      bool ok = ConvertFrame(d);
+      av_frame_unref(d->frame);
+      if (!ok) {
+        d->finished = true;
+        return false;
+      }
+      if (landedMs < ms) d->skipFrames = (static_cast<int64_t>(ms) - landedMs) * kAudioRate / 1000;
+      break;
+    }
+    if (r != AVERROR(EAGAIN) || d->flushing) {
+      d->finished = true;
+      break;
+    }
+    if (av_read_frame(d->format, d->packet) < 0) {
+      d->flushing = true;
+      avcodec_send_packet(d->codec, nullptr);
+      continue;
+    }
+    if (d->packet->stream_index == d->streamIndex) avcodec_send_packet(d->codec, d->packet);
+    av_packet_unref(d->packet);
+  }
+  d->atStart = ms == 0;
+  return true;
+}
