@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "audio/audio.h"
-#include "platform/path_case.h"
+#include "scenario/file.h"
 
 MidiPlayer Midi;
 bool streamOpen = false;
@@ -107,19 +107,16 @@ int MidiLoadBytes(const uint8_t* bytes, size_t size) {
 int MidiLoad(const char* path) {
   if (streamOpen) MidiClose();
   if (!MidiOpenStream()) return 0;
-  char resolved[1024];
-  ResolvePathCase(path, resolved, sizeof resolved);
-  std::FILE* f = std::fopen(resolved, "rb");
-  if (f == nullptr) return 0;
-  long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  if (size <= 21 || static_cast<size_t>(size) > kMaxMidiFileSize || std::fseek(f, 0, SEEK_SET) != 0) {
-    std::fclose(f);
+  File file;
+  if (!FileOpen(&file, path, false)) return 0;
+  uint64_t size = FileSize(&file);
+  if (size <= 21 || size > kMaxMidiFileSize) {
+    FileClose(&file);
     return 0;
   }
   auto* bytes = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(size)));
-  bool read = bytes != nullptr && std::fread(bytes, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
-  std::fclose(f);
+  bool read = bytes != nullptr && FileRead(&file, bytes, 0, static_cast<size_t>(size)) == size;
+  FileClose(&file);
   int result = read ? MidiLoadBytes(bytes, static_cast<size_t>(size)) : 0;
   std::free(bytes);
   return result;

@@ -5,9 +5,9 @@
 
 #include "audio/audio.h"
 #include "platform/media_device.h"
-#include "platform/path_case.h"
 #include "platform/synth.h"
 #include "platform/wave_player.h"
+#include "scenario/file.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
 
@@ -30,15 +30,13 @@ bool ResourcePath(char* out, size_t size, const char* format, uint32_t id) {
 bool ReadSourceName(uint32_t id, char* name, size_t size) {
   char path[1024];
   if (!ResourcePath(path, sizeof path, "Bgm%04u.bgt", id)) return false;
-  char resolved[1024];
-  if (!ResolvePathCase(path, resolved, sizeof resolved)) return false;
-  std::FILE* f = std::fopen(resolved, "rb");
-  if (f == nullptr) return false;
+  File file;
+  if (!FileOpen(&file, path, false)) return false;
   std::memset(name, 0, size);
   size_t limit = size - 1 < 260 ? size - 1 : 260;
-  size_t got = std::fread(name, 1, limit, f);
+  size_t got = FileRead(&file, name, 0, limit);
   name[got] = '\0';
-  std::fclose(f);
+  FileClose(&file);
   return true;
 }
 
@@ -64,7 +62,9 @@ int MciOpen() {
     MciDevice.state = kMciClosed;
   }
   uint8_t type = MciDevice.deviceType == kMciSequencer ? kMediaSequencer : kMediaMpegVideo;
-  uint32_t id = MediaOpen(type, MciDevice.path);
+  char resolved[kFilePathSize];
+  if (!ResolvePathCase(MciDevice.path, resolved, sizeof resolved)) return 0;
+  uint32_t id = MediaOpen(type, resolved);
   if (id == 0) return 0;
   MciDevice.deviceId = id;
   uint32_t length = 0;
@@ -212,7 +212,12 @@ void PlayMusicFor(uint32_t group, uint32_t country) {
 }
 
 void PlaySoundEffect(uint32_t id) {
-  char path[1024];
-  // A missing file plays nothing (there is no system default sound to fall back on).
-  if (ResourcePath(path, sizeof path, "Sound%04u.snd", id)) PlayWaveAsync(path);
+  char path[kFilePathSize], resolved[kFilePathSize];
+  // A missing file plays nothing (there is no system default sound to fall back on),
+  // and the effect still playing is cut off as a new one would cut it.
+  if (!ResourcePath(path, sizeof path, "Sound%04u.snd", id) || !ResolvePathCase(path, resolved, sizeof resolved)) {
+    StopWave();
+    return;
+  }
+  PlayWaveAsync(resolved);
 }

@@ -13,7 +13,6 @@ extern "C" {
 #include <vector>
 
 #include "platform/audio_output.h"
-#include "platform/path_case.h"
 
 struct AudioDecoder {
   AVFormatContext* format = nullptr;
@@ -101,11 +100,10 @@ AudioDecoder* DecoderOpen(const char* path) {
     av_log_set_callback(Quiet);
     quiet = true;
   }
-  char resolved[1024];
-  if (!ResolvePathCase(path, resolved, sizeof resolved)) return nullptr;
+  if (path == nullptr || path[0] == '\0') return nullptr;
   auto* d = new AudioDecoder;
   // Only the local file is read: no other protocol, whatever the path holds.
-  std::string url = std::string("file:") + resolved;
+  std::string url = std::string("file:") + path;
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
   int r = avformat_open_input(&d->format, url.c_str(), nullptr, &options);

@@ -8,7 +8,6 @@
 
 #include "platform/audio_output.h"
 #include "platform/audio_sources.h"
-#include "platform/path_case.h"
 #include "platform/pcm_stream.h"
 #include "platform/smf.h"
 #include "platform/synth.h"
@@ -34,10 +33,8 @@ struct Device {
 Device g_device;
 uint32_t g_lastId = 0;
 
-bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
-  char resolved[1024];
-  if (!ResolvePathCase(path, resolved, sizeof resolved)) return false;
-  std::FILE* f = std::fopen(resolved, "rb");
+bool ReadSequenceFile(const char* path, std::vector<uint8_t>* bytes) {
+  std::FILE* f = std::fopen(path, "rb");
   if (f == nullptr) return false;
   bool ok = std::fseek(f, 0, SEEK_END) == 0;
   long size = ok ? std::ftell(f) : -1;
@@ -65,7 +62,7 @@ uint32_t MediaOpen(uint8_t deviceType, const char* path) {
   if (deviceType == kMediaSequencer) {
     std::vector<uint8_t> bytes;
     SmfSong song;
-    if (!ReadWholeFile(path, &bytes) || !SmfRead(bytes.data(), bytes.size(), &song)) return 0;
+    if (!ReadSequenceFile(path, &bytes) || !SmfRead(bytes.data(), bytes.size(), &song)) return 0;
     AudioOutputOpen();
     SynthReady();
     std::lock_guard<std::mutex> lock(AudioMutex());
