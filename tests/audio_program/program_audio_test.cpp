@@ -28,11 +28,10 @@ void RunFor(uint32_t ms) {
   }
 }
 
-// Start frames of the sounding stretches: windows of 10 ms louder than the
+// Start frames of the sounding stretches: windows (10 ms unless given) louder than the
 // threshold after one quieter than it.
-std::vector<size_t> Onsets(const std::vector<float>& s, double threshold) {
+std::vector<size_t> Onsets(const std::vector<float>& s, double threshold, size_t window = kAudioRate / 100) {
   std::vector<size_t> onsets;
-  size_t window = kAudioRate / 100;
   bool sounding = true;  // a stretch that sounds from the first window is not an onset
   for (size_t f = 0; f + window <= s.size() / 2; f += window) {
     bool now = Rms(s, f, f + window) > threshold;
@@ -112,24 +111,25 @@ TEST_F(ProgramAudioTest, Mp3BgmIsLoopedByThePoll) {
   ASSERT_EQ(MusicState, kMusicMedia);
   RunFor(2000);
   AudioSetRecorder(nullptr);
-  // Sounding stretches of about 0.6 s one after the other: the gap at the loop
-  // point is one main loop pass plus a block of output.
-  size_t window = kAudioRate / 100;
-  std::vector<size_t> quiet;
+  // Sounding stretches of about 0.6 s one after the other, seen in windows of
+  // 2 ms: the gap at the loop point is a main loop pass and the decoder's seek.
+  size_t window = kAudioRate / 500;
+  size_t quietWindows = 0;
   bool started = false;
   for (size_t f = 0; f + window <= recording.size() / 2; f += window) {
     bool sounding = Rms(recording, f, f + window) > 0.02;
     if (sounding) started = true;
-    if (started && !sounding) quiet.push_back(f);
+    if (started && !sounding) ++quietWindows;
   }
-  std::vector<size_t> onsets = Onsets(recording, 0.02);
+  std::vector<size_t> onsets = Onsets(recording, 0.02, window);
   ASSERT_GE(onsets.size(), 2u) << "the tone starts again after its end";
   for (size_t i = 1; i < onsets.size(); ++i) {
     double gapMs = (onsets[i] - onsets[i - 1]) * 1000.0 / kAudioRate;
-    EXPECT_NEAR(gapMs, 620.0, 60.0) << i;
+    EXPECT_NEAR(gapMs, 610.0, 40.0) << i;
   }
-  // Little silence in all: only the loop points.
-  EXPECT_LE(quiet.size() * 10, 80u * onsets.size()) << "ms of silence between the tones";
+  double silentMs = quietWindows * 2.0;
+  EXPECT_LE(silentMs, 40.0 * onsets.size()) << "silence only at the loop points";
+  EXPECT_GT(Rms(recording, onsets[0], recording.size() / 2), 0.05);
 }
 
 }  // namespace
