@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/audio_output.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -31,44 +32,14 @@ std::atomic<fluid_synth_t*> g_synthPtr{nullptr};
 fluid_synth_t* g_synth = nullptr;  // the creating thread's copy
 bool g_hasSoundFont = false;
 
-// The "soundfont" key of the program's settings file, if any.
-std::string SoundFontFromSettings() {
-  std::string folder;
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] != '\0') {
-    folder = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') return {};
-    folder = std::string(home) + "/.config";
-  }
-  std::FILE* f = std::fopen((folder + "/harmodan/harmodan.ini").c_str(), "r");
-  if (f == nullptr) return {};
-  std::string value;
-  char line[1024];
-  while (std::fgets(line, sizeof line, f) != nullptr) {
-    const char* p = line;
-    while (*p == ' ' || *p == '\t') ++p;
-    if (std::strncmp(p, "soundfont", 9) != 0) continue;
-    p += 9;
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p != '=') continue;
-    ++p;
-    while (*p == ' ' || *p == '\t') ++p;
-    value = p;
-    while (!value.empty() && (value.back() == '\n' || value.back() == '\r' || value.back() == ' ')) value.pop_back();
-  }
-  std::fclose(f);
-  return value;
-}
-
 void QuietLog(int, const char*, void*) {}
 
 void SetSoundFont(const char* path) { std::snprintf(g_soundFont, sizeof g_soundFont, "%s", path); }
 
+// The "soundfont" key of the program's settings, else the system's General MIDI soundfont.
 void ChooseSoundFont() {
   if (g_soundFontChosen) return;
-  std::string fromSettings = SoundFontFromSettings();
+  const std::string& fromSettings = CurrentProgramSettings().soundfont;
   SetSoundFont(fromSettings.empty() ? kDefaultSoundFont : fromSettings.c_str());
   g_soundFontChosen = true;
 }
@@ -134,6 +105,7 @@ void SynthPreload() {
   std::lock_guard<std::mutex> lock(g_createMutex);
   if (g_preloadStarted || g_created) return;
   g_preloadStarted = true;
+  ChooseSoundFont();  // on this thread: the settings are read by the UI thread only
   g_preloadThread = new std::thread(CreateSynth);
   std::atexit(JoinPreload);
 }

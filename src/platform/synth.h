@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-// The soundfont to load. The default is the "soundfont" key of
-// $XDG_CONFIG_HOME/harmodan/harmodan.ini, else /usr/share/sounds/sf2/default-GM.sf2.
+// The soundfont to load. The default is the "soundfont" key of the program's
+// settings (platform/settings.h), else /usr/share/sounds/sf2/default-GM.sf2.
 // Takes effect when the synthesiser is created (the first music, or SynthPreload).
 void SetSoundFontPath(const char* path);
 const char* SoundFontPath();
