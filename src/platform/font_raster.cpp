@@ -3,8 +3,8 @@
 #include "platform/font_raster.h"
 
 #include <fontconfig/fontconfig.h>
-#include <iconv.h>
 #include <ft2build.h>
+#include <iconv.h>
 #include <sys/stat.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -15,7 +15,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
 
 namespace {
 
@@ -88,6 +87,9 @@ bool OpenFace() {
 // The Unicode code point of one Shift-JIS character (code page 932, with the
 // NEC and IBM extensions), 0 when it has none. One converter is kept open.
 uint32_t CodePoint(uint16_t code) {
+  // Japanese Gothic faces show the one-byte 0x5C as the yen sign, and texts
+  // written for them use it so ("\100" for 100 yen).
+  if (code == 0x5C) return 0xA5;
   if (code < 0x80) return code;
   static iconv_t cd = iconv_open("UTF-32LE", "CP932");
   if (cd == reinterpret_cast<iconv_t>(-1)) return 0;

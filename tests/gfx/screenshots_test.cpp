@@ -55,7 +55,7 @@ std::string Fit(const char* text, int w, int room) {
 void TextSheet(bool smooth, const char* name) {
   const TextSize sizes[] = {{6, 12}, {8, 16}, {10, 20}, {10, 28}, {14, 28}, {12, 24}, {16, 32}, {32, 64}, {32, 100}};
   const uint32_t styles[] = {kTextPlain, kTextOutline1, kTextShadow2, kTextOutline1Shadow2};
-  const char* sample = "天下統一を目指す群雄が兵を挙げた ABCxyz 0123 ｱｲｳｴｵ";
+  const char* sample = "天下統一を目指す群雄が兵を挙げた ABCxyz 0123 \\100 ｱｲｳｴｵ";
   const int labelW = 90, column = 330, width = labelW + 4 * column;
   int height = 30;
   for (const TextSize& t : sizes) height += 2 * (t.height + 14);
