@@ -77,7 +77,8 @@ void AudioOutputOpen() {
     // No sound device: SDL's dummy driver keeps the music's pace in silence.
     static char why[256];
     std::snprintf(why, sizeof why, "%s", reason != nullptr && reason[0] != '\0' ? reason : "unknown error");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // Over SDL_AUDIODRIVER too, which may name the driver that just failed.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       g_device = OpenDevice();
       if (g_device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
