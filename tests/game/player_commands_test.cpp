@@ -20,6 +20,8 @@
 #include "game/rules.h"
 #include "gfx/choice_panel.h"
 #include "gfx/message_window.h"
+#include "gfx/picture.h"
+#include "gfx/surface.h"
 #include "platform/headless/headless.h"
 #include "scenario/saved_game.h"
 #include "scenario/tables.h"
@@ -521,6 +523,55 @@ TEST_F(PlayerCommands, DelegatedCountryActsAsTheStrongCpuAndTheConquestUnifies) 
   EXPECT_EQ(Last(), "1600年 5月、本多 忠大王が大陸を統一しました。");
   Slot(0);
   EXPECT_EQ(Mode, kModeMainMenu);
+}
+
+TEST_F(PlayerCommands, BattleScreenFacesAndBackgroundThenARetreat) {
+  // Faces of one colour each, and no battle background picture.
+  fs::create_directories(std::string(ProgramFolder) + "Edit/Resource");
+  for (uint32_t id : {1u, 3u}) {
+    Surface face;
+    ASSERT_EQ(CreateSurface(&face, 64, 64, 24), 1);
+    DrawShape(&face, 0, 0, 63, 63, id == 1 ? 0x336699 : 0x993366, kShapeFill);
+    char path[400];
+    std::snprintf(path, sizeof path, "%sEdit/Resource/Face%04u.sp", ProgramFolder, id);
+    ASSERT_EQ(SaveSpritePackRaw(&face, path), 1);
+    DestroySurface(&face);
+    Characters[id].faceId = id;
+  }
+  Settings.battleBackground = 1;
+  selectedCountry = 2;
+  SubState = 0x4000;
+  RunTo(0x4001);
+  Slot(0);
+  RunTo(0x4011);
+  // Both faces stretched to 192 x 192 at (29, 100) and (279, 100); the rest black.
+  EXPECT_EQ(ReadPixel(&BackSurface, 29 + 5, 100 + 150), 0x336699u);
+  EXPECT_EQ(ReadPixel(&BackSurface, 29 + 186, 100 + 186), 0x336699u);
+  EXPECT_EQ(ReadPixel(&BackSurface, 279 + 100, 100 + 150), 0x993366u);
+  EXPECT_EQ(ReadPixel(&BackSurface, 490, 490), 0x000000u);
+  // The captions: white text somewhere in the attacker's caption cell.
+  bool white = false;
+  for (int y = 30; y < 94 && !white; ++y)
+    for (int x = 29; x < 29 + 192 && !white; ++x) white = ReadPixel(&BackSurface, x, y) == 0xFFFFFFu;
+  EXPECT_TRUE(white);
+  uint32_t home = Countries[0].soldiers;  // what stayed at home (none: no limit)
+  Slot(1);                                // 撤退
+  RunTo(0x4101);
+  EXPECT_EQ(Last(), "攻撃側の本多 忠は撤退しました。");
+  EXPECT_EQ(Countries[0].soldiers, home + 1000);
+  EXPECT_EQ(Countries[2].greatKing, 3u);
+  EXPECT_EQ(Countries[2].invasionBan, Settings.invasionBanMonths);
+}
+
+TEST_F(PlayerCommands, BackFromTheLoadListGoesToTheCommandMenu) {
+  RunTo(kCmdMenuWait);
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  Slot(1);
+  EXPECT_EQ(Last(), "ロードするファイルを選択して下さい。");
+  Slot(5);
+  RunTo(kCmdMenuWait);
+  EXPECT_TRUE(hl->messageBoxes.empty());
 }
 
 }  // namespace
