@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/audio.h"
 #include "events/interpreter.h"
 #include "game/cpu.h"
 #include "game/game_globals.h"
@@ -226,6 +227,7 @@ void StepBattle() {
     case 0x400A:
       if (!RunTriggerPoint(TriggerBattleStart, 0x4009, 0x400A)) return;
       BeginBattle();
+      PlayMusicFor(kMusicBattle, GameState.actingCountry);
       if (StartPlayerBattle()) return;  // a person chooses every day's plan
       UiClearInfoPanel();
       UiClearChoices();

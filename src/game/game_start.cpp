@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/audio.h"
 #include "events/interpreter.h"
 #include "game/game_globals.h"
 #include "game/game_play.h"
@@ -60,6 +61,7 @@ void RunEvents(uint32_t trigger, uint32_t scanState, uint32_t waitState, uint32_
 void TitleScreen() {
   AttachPlayScreen();
   Platform().SetWindowTitle(Settings.title[0] ? Settings.title : kProductTitle);
+  PlayMusicFor(kMusicOpening, kNone);
   BuildScreen(kScreenBlank, 0, kBuildReplace);
   Blit(&BackSurface, 0, 0, 800, 600, &SkinSurface, 0, 0, kBlitCopy);
   GameState.playerGreatKing = kSpectator;
