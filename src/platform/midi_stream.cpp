@@ -72,8 +72,16 @@ class SynthStreamDevice : public MidiStreamDevice {
 bool SynthStreamDevice::Open(MidiStreamHandle* stream, MidiStreamCallback callback) {
   AudioOutputOpen();
   SynthReady();
+  // One stream at a time: a stream its owner forgot (start-up clears the
+  // player's streamOpen flag) is closed rather than blocking the output for good.
+  MidiStreamHandle stale = 0;
+  {
+    std::lock_guard<std::mutex> lock(AudioMutex());
+    if (open_) stale = handle_;
+  }
+  if (stale != 0) Close(stale);
   std::lock_guard<std::mutex> lock(AudioMutex());
-  if (open_) return false;  // one stream at a time, like the MIDI mapper
+  if (open_) return false;
   open_ = true;
   paused_ = true;
   handle_ = ++lastHandle_ == 0 ? ++lastHandle_ : lastHandle_;

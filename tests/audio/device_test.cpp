@@ -285,3 +285,31 @@ TEST_F(DeviceTest, SoundEffectPlaysOnceAndANewOneCutsItOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// Start-up clears the player's streamOpen flag; a stream left open by an
+// earlier run must not keep MIDI music from ever playing again.
+TEST_F(DeviceTest, AForgottenStreamDoesNotBlockTheNextOne) {
+  Bytes t;
+  Append(t, {0x00, 0x90, 0x45, 0x70, 0x60, 0x80, 0x45, 0x00, 0x00, 0xFF, 0x2F, 0x00});
+  std::string path = OutputDir("forgotten") + "/song.mid";
+  ASSERT_TRUE(WriteFile(path, MidiFile(0, 96, {t})));
+  ASSERT_EQ(MidiLoad(path.c_str()), 1);
+  ASSERT_EQ(MidiStart(), 1);
+  // The player forgets the stream, as Initialise makes it (what it held is
+  // released here, as a process ending would).
+  void* forgotten[3] = {Midi.buffers[0], Midi.buffers[1], Midi.fileBytes};
+  streamOpen = false;
+  Midi.playing = 0;
+  Midi.fileLoaded = 0;
+  Midi.fileBytes = nullptr;
+  ASSERT_EQ(MidiLoad(path.c_str()), 1);
+  MidiSetLoop(1);
+  ASSERT_EQ(MidiStart(), 1);
+  std::vector<float> out = Render(0.5);
+  EXPECT_GT(Rms(out, 0, out.size() / 2), 0.005);
+  for (void* p : forgotten) std::free(p);
+}
+
+}  // namespace
