@@ -21,6 +21,11 @@
 
 bool pulseSuppressed = false;
 
+void RequestMusic(uint32_t group, uint32_t country) {
+  // Music is for a person watching; a game run without a display plays none.
+  if (PlayUiAttached()) PlayMusicFor(group, country);
+}
+
 namespace {
 
 #define TERM(i) kScenarioNameSize, ScenarioNames[i]
@@ -227,7 +232,7 @@ void StepBattle() {
     case 0x400A:
       if (!RunTriggerPoint(TriggerBattleStart, 0x4009, 0x400A)) return;
       BeginBattle();
-      PlayMusicFor(kMusicBattle, GameState.actingCountry);
+      RequestMusic(kMusicBattle, GameState.actingCountry);
       if (StartPlayerBattle()) return;  // a person chooses every day's plan
       UiClearInfoPanel();
       UiClearChoices();
@@ -436,6 +441,7 @@ void StepGamePlay() {
         SubState = StrongCpuTurn();
       } else if (IsPlayersCountry(*acting)) {
         GameState.delegated[GameState.actingCountry] = 0;
+        RequestMusic(kMusicNormal, GameState.actingCountry);
         SubState = kPlayCommandMenu;
       } else {
         SubState = 0x2000;
@@ -479,6 +485,7 @@ void StepGamePlay() {
       NextCountry();
       return;
     case kPlayUnification:
+      RequestMusic(kMusicEnding, GameState.actingCountry);
       ResetEventScan();
       GameState.resumeState = 0x3013;
       if (AnyEventOfKind(TriggerEnding)) {

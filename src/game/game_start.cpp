@@ -61,7 +61,7 @@ void RunEvents(uint32_t trigger, uint32_t scanState, uint32_t waitState, uint32_
 void TitleScreen() {
   AttachPlayScreen();
   Platform().SetWindowTitle(Settings.title[0] ? Settings.title : kProductTitle);
-  PlayMusicFor(kMusicOpening, kNone);
+  RequestMusic(kMusicOpening, kNone);
   BuildScreen(kScreenBlank, 0, kBuildReplace);
   Blit(&BackSurface, 0, 0, 800, 600, &SkinSurface, 0, 0, kBlitCopy);
   GameState.playerGreatKing = kSpectator;
