@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <cstring>
 
+#include "gfx/font.h"
 #include "gfx/surface.h"
 #include "platform/clock.h"
 #include "platform/qt/web_panel.h"
@@ -62,10 +63,12 @@ size_t CopyWhole(const std::string& s, char* buffer, size_t bufferSize) {
 
 uint32_t ControlIdOf(const QObject* o) { return o->property("controlId").toUInt(); }
 
-// The controls' font: the Gothic face in a 14-pixel cell.
+// The controls' font: UiFont's cell in the Gothic face (the face the text
+// drawing uses for "ＭＳ ゴシック" and every other name).
 QFont UiQFont() {
   QFont f(QStringLiteral("IPAGothic"));
-  f.setPixelSize(14);
+  f.setPixelSize(UiFont.height > 0 ? UiFont.height : 14);
+  if (UiFont.weight >= 700) f.setBold(true);
   f.setStyleHint(QFont::TypeWriter);
   return f;
 }
