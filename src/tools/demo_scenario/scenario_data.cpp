@@ -145,30 +145,37 @@ void BuildEvents(const std::vector<Place>& places) {
   NameEvent(3, "タイトル", TriggerTitle);
   Text(3, 1, "蒼嶺戦記 ～七王の乱～#r七人の大王が相争う蒼嶺大陸へようこそ。", 1);
 
-  // Event 4, in April of the second year: the two great kings of the east,
-  // 蒼井 (2) and 翠川 (4), ally, if both still hold their capitals and
-  // neither is the player's. GameVariable 0 marks it done.
-  const uint32_t a = 2, b = 4;
+  // Event 4, from the first autumn on: 金城 (3) of the south-west and 翠川
+  // (4) of the east ally against the strongest, while both still hold land
+  // and neither is the player's. GameVariable 0 marks it done.
+  const uint32_t a = 3, b = 4;
   NameEvent(4, "東方同盟", TriggerMonthStart);
-  Branch(4, 1, 10, 1, 0, kEndEvent, 0);                   // already happened
-  Branch(4, 2, 0, 4, Settings.startYear + 1, kEndEvent);  // not yet the second year
-  Branch(4, 3, 1, 4, 4, kEndEvent);                       // before April
-  Branch(4, 4, 2, 0, a, kEndEvent);                       // the player is one of them
+  Branch(4, 1, 10, 1, 0, kEndEvent, 0);       // already happened
+  Branch(4, 2, 0, 2, Settings.startYear, 4);  // a later year: go on
+  Branch(4, 3, 1, 4, 9, kEndEvent);           // the first year before September
+  Branch(4, 4, 2, 0, a, kEndEvent);           // the player is one of them
   Branch(4, 5, 2, 0, b, kEndEvent);
-  Branch(4, 6, 3, 1, a, kEndEvent, a - 1);  // capital of great king a (country a-1) lost
-  Branch(4, 7, 3, 1, b, kEndEvent, b - 1);
-  EventLine& mark = Line(4, 8);
+  auto countLand = [](int line, uint32_t greatKing) {  // EventVariable 1 = countries of that great king
+    EventLine& l = Line(4, line);
+    l.kind = LineKind::VariableOperation;
+    l.op1 = 0, l.op3 = 18, l.op4 = greatKing;
+  };
+  countLand(6, a);
+  Branch(4, 7, 6, 0, 0, kEndEvent, 0);  // a holds nothing any more
+  countLand(8, b);
+  Branch(4, 9, 6, 0, 0, kEndEvent, 0);
+  EventLine& mark = Line(4, 10);
   mark.kind = LineKind::VariableOperation;
   mark.op1 = 0x30, mark.op2 = 1, mark.op3 = 2, mark.op6 = 0;  // GameVariable 0 = 1
-  EventLine& ally = Line(4, 9);
+  EventLine& ally = Line(4, 11);
   ally.kind = LineKind::SetAlliance;
   ally.op1 = a, ally.op2 = b, ally.op3 = 0;
-  Face(4, 10, true, a);
-  Text(4, 11, "蒼井 義高「翠川殿、西の緋村は日に日に力を増しておる。#r今こそ手を携える時でござろう」");
-  Face(4, 12, true, b);
-  Text(4, 13, "翠川 静「承知いたしました。#r東の民のため、共に戦いましょう」");
-  Face(4, 14, false, 0);
-  Text(4, 15, "蒼井家と翠川家の間に同盟が結ばれた！");
+  Face(4, 12, true, a);
+  Text(4, 13, "金城 道誉「翠川殿、このままでは我らは各個に討たれよう。#r今こそ手を携える時でござる」");
+  Face(4, 14, true, b);
+  Text(4, 15, "翠川 静「承知いたしました。#r民のため、共に戦いましょう」");
+  Face(4, 16, false, 0);
+  Text(4, 17, "金城家と翠川家の間に同盟が結ばれた！");
 
   // Event 5, the ending: the name of the unifier is the great king of the
   // acting country, who now owns every country.
