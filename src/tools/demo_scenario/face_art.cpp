@@ -224,8 +224,8 @@ void FrontHair(Canvas* c, const FaceLook& l) {
       OutlinedPolygon(c, {{20, 23}, {21, 16}, {26, 11.5f}, {32, 10.3f}, {38, 11.5f}, {43, 16}, {44, 23}}, metal);
       StrokeLine(c, {24, 15}, {31, 12}, 1.0f, metalLight);
       OutlinedPolygon(c, {{18.5f, 23.5f}, {45.5f, 23.5f}, {42, 25.3f}, {22, 25.3f}}, metalLight, 0.5f);
-      std::vector<Pt> crest = Bezier({22, 4}, {32, 19}, {42, 4}, 12);
-      std::vector<Pt> inner = Bezier({40, 5.5f}, {32, 15}, {24, 5.5f}, 12);
+      std::vector<Pt> crest = Bezier({21, 3}, {32, 21}, {43, 3}, 12);
+      std::vector<Pt> inner = Bezier({40.5f, 6}, {32, 12.5f}, {23.5f, 6}, 12);
       crest.insert(crest.end(), inner.begin(), inner.end());
       OutlinedPolygon(c, crest, gold, 0.5f);
       Outlined(c, 32, 15, 2.0f, 2.0f, gold, 0.5f);
