@@ -7,6 +7,7 @@
 
 #include "audio/audio.h"
 #include "events/interpreter.h"
+#include "events/staging.h"
 #include "game/game_globals.h"
 #include "game/game_play.h"
 #include "game/map_view.h"
@@ -66,6 +67,7 @@ void TitleScreen() {
   Blit(&BackSurface, 0, 0, 800, 600, &SkinSurface, 0, 0, kBlitCopy);
   GameState.playerGreatKing = kSpectator;
   GameState.confirmationsOff = 0;
+  ClearFrontImages();  // the ten event picture slots
   RebuildMap();
   RedrawMap(0);
   ShowMessage("", 0);
