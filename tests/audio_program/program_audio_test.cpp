@@ -63,6 +63,7 @@ class ProgramAudioTest : public ::testing::Test {
   }
   void SetUp() override {
     headless = &UseHeadlessPlatform();
+    AudioOutputSetOffline(false);  // this test listens to the real output
     ASSERT_EQ(Initialise(), 1);
     RunMainLoop(3);  // the main menu is entered (it stops all sound once)
     std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", folder.c_str());

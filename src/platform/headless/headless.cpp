@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gfx/surface.h"
+#include "platform/audio_output.h"
 #include "shell/input.h"
 
 namespace {
@@ -31,6 +32,9 @@ size_t CopyOut(const std::string& s, char* buffer, size_t bufferSize) {
 }  // namespace
 
 HeadlessBackend& UseHeadlessPlatform() {
+  // A run without a display makes no sound either: no audio device is opened
+  // and the mix is rendered only when a test pulls it (AudioRender).
+  AudioOutputSetOffline(true);
   auto fresh = std::make_unique<HeadlessBackend>();
   SetPlatformBackend(fresh.get());
   g_headless = std::move(fresh);

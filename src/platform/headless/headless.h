@@ -1,7 +1,8 @@
 // The headless backend: the whole platform interface without a display.
 // A virtual millisecond clock (advanced by Sleep and by tests), controls kept
 // as plain records, dialogs and message boxes answered from a script, and
-// presents counted with their rectangles. Tests, hmdtool and benchmarks use it.
+// presents counted with their rectangles, and no audio device (the mix is
+// rendered only when a test pulls it). Tests, hmdtool and benchmarks use it.
 #pragma once
 
 #include <deque>
