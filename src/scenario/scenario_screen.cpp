@@ -7,15 +7,16 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "scenario/scenario_file.h"
+#include "shell/screen.h"
+#include "shell/screen_directory.h"
 #include "shell/sjis_literal.h"
 
 namespace {
 
 bool HaveScreen() { return BackSurface.pixels != nullptr; }
 
-void BlankScreen() {
-  DrawShape(&BackSurface, 0, 0, BackSurface.width - 1, BackSurface.height - 1, 0x000000, kShapeFill);
-}
+// The blank screen: the controls of the screen before are torn down, the back surface is black.
+void BlankScreen() { BuildScreen(kScreenBlank, 0, kBuildReplace); }
 
 void ShowLoading(bool withProgressFrame) {
   if (!HaveScreen()) return;
@@ -35,9 +36,7 @@ void LoadingProgress(int event) {
 }
 
 void ClearScreen() {
-  if (!HaveScreen()) return;
-  BlankScreen();
-  PresentAll();
+  if (HaveScreen()) BlankScreen();  // presents the black screen
 }
 
 void SavingProgress(int event) {

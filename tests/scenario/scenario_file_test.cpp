@@ -315,13 +315,18 @@ TEST(ScenarioScreen, LoadingBarAndSavingProgressAreDrawnAndPresented) {
 
   hb.presents.clear();
   ASSERT_EQ(OpenScenarioPath((dir + "s.hmd").c_str(), 0), 1);
-  ASSERT_EQ(hb.presents.size(), 201u);
-  EXPECT_EQ(hb.presents[0].x1, 0);
-  EXPECT_EQ(hb.presents[0].y2, 599);
-  EXPECT_EQ(hb.presents[1].x1, 300);
-  EXPECT_EQ(hb.presents[1].y1, 290);
-  EXPECT_EQ(hb.presents[1].x2, 501);
-  EXPECT_EQ(hb.presents[1].y2, 311);
+  // The blank screen and the loading picture, each presented whole, then the bar before each event.
+  ASSERT_EQ(hb.presents.size(), 202u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(hb.presents[i].x1, 0);
+    EXPECT_EQ(hb.presents[i].y2, 599);
+  }
+  for (size_t i = 2; i < hb.presents.size(); ++i) {
+    EXPECT_EQ(hb.presents[i].x1, 300);
+    EXPECT_EQ(hb.presents[i].y1, 290);
+    EXPECT_EQ(hb.presents[i].x2, 501);
+    EXPECT_EQ(hb.presents[i].y2, 311);
+  }
   EXPECT_EQ(ReadPixel(&BackSurface, 299, 289), 0xFFFFFFu);  // the frame
   EXPECT_EQ(ReadPixel(&BackSurface, 300, 300), 0x4080FFu);
   EXPECT_EQ(ReadPixel(&BackSurface, 499, 300), 0x4080FFu);  // bar up to 300 + 199
@@ -333,7 +338,7 @@ TEST(ScenarioScreen, LoadingBarAndSavingProgressAreDrawnAndPresented) {
   WriteBytes(dir + "old.hmd", v5);
   hb.presents.clear();
   ASSERT_EQ(OpenScenarioPath((dir + "old.hmd").c_str(), 0), 1);
-  EXPECT_EQ(hb.presents.size(), 1u);
+  EXPECT_EQ(hb.presents.size(), 2u);
   EXPECT_NE(ReadPixel(&BackSurface, 299, 289), 0xFFFFFFu);
   ScenarioScreen = saved;
   DestroySurface(&BackSurface);
