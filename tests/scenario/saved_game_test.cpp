@@ -2,6 +2,8 @@
 #include "scenario/saved_game.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cstring>
 
@@ -142,6 +144,26 @@ TEST_F(SavedGameTest, MissingForeignAndShortSaves) {
   EXPECT_EQ(GameState.playerGreatKing, 9u);
   EXPECT_EQ(GameState.actingCountry, 55u);
   EXPECT_EQ(GameVariable[999], 77u);
+}
+
+TEST_F(SavedGameTest, ASaveThatCannotCompleteKeepsTheEarlierOne) {
+  SetUpGame();
+  ASSERT_EQ(SaveGame(0), 1);
+  std::vector<uint8_t> first = ReadBytes(dir + "Save/0A.hmd");
+  GameState.year = 1700;
+  // Writes beyond 100000 bytes fail, as on a full disk.
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  struct rlimit small = old;
+  small.rlim_cur = 100000;
+  auto previous = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  int saved = SaveGame(0);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, previous);
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(ReadBytes(dir + "Save/0A.hmd"), first);
+  EXPECT_EQ(Listing(dir + "Save/"), "0A.hmd\n");
 }
 
 TEST_F(SavedGameTest, SavesMadeOnWindowsAreFoundWhateverTheirCase) {
