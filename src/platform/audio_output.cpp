@@ -20,6 +20,10 @@ bool g_offline = false;
 SDL_AudioDeviceID g_device = 0;
 char g_driver[32] = "";
 std::vector<float>* g_recorder = nullptr;
+// Frames the synthesiser is still rendered after the last MIDI source ended,
+// so that its reverb dies away then and not at the start of the next song.
+uint32_t g_synthTail = 0;
+constexpr uint32_t kSynthTailFrames = 2 * kAudioRate;
 
 void Callback(void*, Uint8* stream, int len) {
   AudioRender(reinterpret_cast<float*>(stream), static_cast<uint32_t>(len) / (2 * sizeof(float)));
@@ -118,7 +122,13 @@ void AudioRender(float* out, uint32_t frames) {
     // Events due within the block are played at its start, then the block is rendered.
     if (stream) MidiStreamDeviceAdvance(n);
     if (sequencer) SequencerAdvance(n);
+    bool synth = stream || sequencer || g_synthTail > 0;
     if (stream || sequencer) {
+      g_synthTail = kSynthTailFrames;
+    } else if (g_synthTail > 0) {
+      g_synthTail -= n < g_synthTail ? n : g_synthTail;
+    }
+    if (synth) {
       std::memset(left, 0, sizeof left);
       std::memset(right, 0, sizeof right);
       SynthRender(left, right, n);

@@ -77,7 +77,7 @@ class DeviceTest : public ::testing::Test {
     MidiClose();
     MciClose();
     StopWave();
-    Render(0.2);  // let the reverb of the last test die away
+    Render(2.1);  // the synthesiser's reverb dies away, then it is no longer rendered
   }
 };
 
@@ -112,11 +112,6 @@ TEST_F(DeviceTest, OpenMsxSongsThroughTheSequencerAndMergedThroughTheStreamPlaye
       MidiClose();
       continue;
     }
-    // A first short play leaves the synthesiser in the song's own state for
-    // both renderings (the state of the song before is not all reset).
-    ASSERT_TRUE(MediaPlay(id, 0, length));
-    Render(0.5);
-    SynthReset();
     ASSERT_TRUE(MediaPlay(id, 0, length));
     std::vector<float> sequenced = Render(6.0);
     uint32_t position = 0;
