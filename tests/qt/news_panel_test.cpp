@@ -154,6 +154,12 @@ TEST_F(NewsPanelTest, APageTitledCmIsShownAndReloadedWithoutCacheOrCookies) {
   EXPECT_TRUE(NewsPending);
   EnterMenuAndWait();
   EXPECT_TRUE(PanelShown());
+  // The page's picture is asked for after the page has been shown.
+  clock.restart();
+  while (server.requests.size() < 4 && clock.elapsed() < 5000) {
+    backend.ProcessEvents();
+    QThread::msleep(1);
+  }
   ASSERT_GE(server.requests.size(), 4u);
   for (const Request& r : server.requests) EXPECT_FALSE(r.headers.toLower().contains("cookie:")) << r.headers.data();
   EXPECT_EQ(server.requests[2].line, "GET /Harmodan/cmw.cgi?ver=105 HTTP/1.1");
