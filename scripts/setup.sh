@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake ninja-build ccache pkg-config git clang libclang-rt-14-dev
+  build-essential cmake ninja-build ccache pkg-config git clang libclang-rt-14-dev python3
   # program
   qt6-base-dev qt6-translations-l10n libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic libfluidsynth-dev fluid-soundfont-gm
