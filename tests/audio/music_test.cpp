@@ -181,7 +181,10 @@ TEST_F(MusicTest, PlayRangeRules) {
   EXPECT_EQ(MciDevice.playFrom, 200u);
   EXPECT_EQ(MciDevice.playTo, 600u);
   MciUpdateStatus();
-  EXPECT_EQ(MciDevice.position, 450u);
+  // Playing goes on in real time, so on a busy machine a few milliseconds may
+  // have passed; it resumed at 450, not at the range's start.
+  EXPECT_GE(MciDevice.position, 450u);
+  EXPECT_LT(MciDevice.position, 600u);
   EXPECT_EQ(MciClose(), 1);
   EXPECT_EQ(MciClose(), 0);
   EXPECT_EQ(MciPoll(), 0);
