@@ -8,7 +8,7 @@ struct FontSpec {
   int width = 0;   // cell width of a one-byte character in pixels
   int height = 0;  // cell height in pixels
   int escapement = 0;
-  int weight = 0;  // 0 = normal, 700 = bold
+  int weight = 0;      // 0 = normal, 700 = bold
   char face[32] = {};  // Shift-JIS face name; empty = the default Gothic face
 };
 

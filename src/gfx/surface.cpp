@@ -119,8 +119,7 @@ bool ClipToDestination(const Surface* dst, int& x, int& y, int& width, int& heig
 // Runs fn(d, s) over each row pair of a clipped blit; d and s point at the
 // first pixel of the row, count is the number of pixels.
 template <typename RowFn>
-void ForEachRow(Surface* dst, int x, int y, int width, int height, const Surface* src, int srcX, int srcY,
-                RowFn fn) {
+void ForEachRow(Surface* dst, int x, int y, int width, int height, const Surface* src, int srcX, int srcY, RowFn fn) {
   for (int row = 0; row < height; ++row) {
     fn(PixelAt(dst, x, y + row), PixelAt(src, srcX, srcY + row), width);
   }
@@ -254,8 +253,8 @@ inline uint16_t Div255(uint32_t x) { return static_cast<uint16_t>((x + 1 + (x >>
 #ifdef __x86_64__
 // With both bytes moved to signed form (v - 128), one multiply-add of the
 // interleaved pair gives wa * a + wb * b - 128 * 255 without saturating.
-__attribute__((target("avx2"))) int BlendBytesAvx2(uint8_t* d, const uint8_t* a, const uint8_t* b, int n,
-                                                    uint16_t wa, uint16_t wb) {
+__attribute__((target("avx2"))) int BlendBytesAvx2(uint8_t* d, const uint8_t* a, const uint8_t* b, int n, uint16_t wa,
+                                                   uint16_t wb) {
   const __m256i bias = _mm256_set1_epi8(static_cast<char>(0x80));
   const __m256i weights = _mm256_set1_epi16(static_cast<short>(wa | (wb << 8)));
   const __m256i offset = _mm256_set1_epi16(128 * 255);
@@ -303,8 +302,8 @@ void BlendBytes(uint8_t* d, const uint8_t* a, const uint8_t* b, int n, uint16_t 
 
 }  // namespace
 
-int CrossFade(Surface* dst, int x, int y, int width, int height, const Surface* a, int ax, int ay,
-              const Surface* b, int bx, int by, uint32_t alpha, int keyed) {
+int CrossFade(Surface* dst, int x, int y, int width, int height, const Surface* a, int ax, int ay, const Surface* b,
+              int bx, int by, uint32_t alpha, int keyed) {
   if (keyed != 0 && keyed != 1) return 1;
   if (alpha > 255) alpha = 255;  // the weights stay within one byte each
   const auto wb = static_cast<uint16_t>(alpha);

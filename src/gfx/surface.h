@@ -55,8 +55,8 @@ int DrawShape(Surface* s, int x1, int y1, int x2, int y2, uint32_t colour, int s
 int Blit(Surface* dst, int x, int y, int width, int height, const Surface* src, int srcX, int srcY, int op);
 int BlitDarkened(Surface* dst, int x, int y, int width, int height, const Surface* src, int srcX, int srcY,
                  uint32_t level);
-int CrossFade(Surface* dst, int x, int y, int width, int height, const Surface* a, int ax, int ay,
-              const Surface* b, int bx, int by, uint32_t alpha, int keyed);
+int CrossFade(Surface* dst, int x, int y, int width, int height, const Surface* a, int ax, int ay, const Surface* b,
+              int bx, int by, uint32_t alpha, int keyed);
 
 // Make BackSurface (whole, or the inclusive rectangle) visible in the window.
 int PresentAll();

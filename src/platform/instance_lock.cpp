@@ -20,8 +20,8 @@ bool AcquireInstanceLock(const char* name) {
     path = std::string(runtime) + "/" + name + ".lock";
   } else {
     const char* tmp = std::getenv("TMPDIR");
-    path = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/" + name + "-" +
-           std::to_string(getuid()) + ".lock";
+    path = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/" + name + "-" + std::to_string(getuid()) +
+           ".lock";
   }
   // O_CLOEXEC: a browser or other program started by us must not inherit the lock.
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

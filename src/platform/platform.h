@@ -36,8 +36,8 @@ class PlatformBackend {
   // ---- main window
   // Creates and shows the one top-level window with a fixed client area of
   // clientWidth x clientHeight; x = -1 / y = -1 centre it on the desktop.
-  virtual bool CreateMainWindow(const char* className, const char* title, int iconId, int clientWidth,
-                                int clientHeight, int x, int y) = 0;
+  virtual bool CreateMainWindow(const char* className, const char* title, int iconId, int clientWidth, int clientHeight,
+                                int x, int y) = 0;
   // Destroys the window if it still exists (a second call does nothing).
   virtual void DestroyMainWindow() = 0;
   // Handles every pending window event. Returns false once the window has been
@@ -58,8 +58,7 @@ class PlatformBackend {
   // filter: pairs of display text and pattern, each NUL-terminated, ended by an
   // empty text (the Windows filter layout). The result is a path in the file
   // system's own bytes, NUL-terminated within bufferSize.
-  virtual bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer,
-                          size_t bufferSize) = 0;
+  virtual bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize) = 0;
   // Opens a document path (file system bytes) or an address with the
   // desktop's default handler.
   virtual bool ShellOpen(const char* target) = 0;

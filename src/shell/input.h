@@ -10,17 +10,17 @@ struct IntPoint {
   int y;
 };
 
-extern IntPoint MousePos;         // last mouse move; (-1, -1) after ClearMousePos
-extern uint32_t ClickTick;        // tick of the pending press; 0xFFFFFFFF = none
-extern IntPoint ClickPos;         // position of the pending press; (-1, -1) = none
-extern bool DoubleClick;          // the pending press is the second click of a double click
-extern uint32_t RightClickTick;   // tick of the right press; 0 = none
-extern uint32_t RepeatTick;       // auto-repeat deadline of the choice panel's +/- buttons
-extern uint32_t PressedButton;    // element id of the clicked button or radio; 0xFFFF = none
-extern uint32_t EditedField;      // element id of the field the user is editing; 0xFFFF = none
-extern uint32_t ListSelection;    // list row hit by a click; 0xFFFF = none
-extern uint32_t HoveredControl;   // full id (with range bits) of the control under the mouse
-extern uint32_t TabControl;       // full id of the control in which Tab was typed; 0xFFFF = none
+extern IntPoint MousePos;        // last mouse move; (-1, -1) after ClearMousePos
+extern uint32_t ClickTick;       // tick of the pending press; 0xFFFFFFFF = none
+extern IntPoint ClickPos;        // position of the pending press; (-1, -1) = none
+extern bool DoubleClick;         // the pending press is the second click of a double click
+extern uint32_t RightClickTick;  // tick of the right press; 0 = none
+extern uint32_t RepeatTick;      // auto-repeat deadline of the choice panel's +/- buttons
+extern uint32_t PressedButton;   // element id of the clicked button or radio; 0xFFFF = none
+extern uint32_t EditedField;     // element id of the field the user is editing; 0xFFFF = none
+extern uint32_t ListSelection;   // list row hit by a click; 0xFFFF = none
+extern uint32_t HoveredControl;  // full id (with range bits) of the control under the mouse
+extern uint32_t TabControl;      // full id of the control in which Tab was typed; 0xFFFF = none
 
 constexpr uint32_t kNoClick = 0xFFFFFFFFu;
 // Also defined by scenario/tables.h and shell/input.h: whichever comes first defines it.

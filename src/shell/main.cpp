@@ -24,9 +24,10 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
   if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths:"))) return;
   std::fprintf(stderr, "harmodan: %s\n", message.toLocal8Bit().constData());
   if (type == QtFatalMsg) {
-    std::fputs("harmodan: cannot open the display. Set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running "
-               "display, or QT_QPA_PLATFORM=offscreen to run without one.\n",
-               stderr);
+    std::fputs(
+        "harmodan: cannot open the display. Set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running "
+        "display, or QT_QPA_PLATFORM=offscreen to run without one.\n",
+        stderr);
     std::_Exit(1);
   }
 }
@@ -37,9 +38,10 @@ int main(int argc, char** argv) {
   // A second copy leaves at once, before it opens a window.
   if (!AcquireInstanceLock("VORNIX_APPLICATION_GROUP_HARMODAN01")) return 0;
   if (!DisplayConfigured()) {
-    std::fputs("harmodan: no display. Set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen "
-               "to run without one.\n",
-               stderr);
+    std::fputs(
+        "harmodan: no display. Set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen "
+        "to run without one.\n",
+        stderr);
     ReleaseInstanceLock();
     return 1;
   }

@@ -16,8 +16,8 @@
 #include "shell/input.h"
 #include "shell/random.h"
 #include "shell/screen.h"
-#include "shell/web_address.h"
 #include "shell/sjis_literal.h"
+#include "shell/web_address.h"
 
 char ProgramFolder[260];
 bool TitleShown = false;

@@ -160,8 +160,8 @@ TEST(StagingShowcase, EveryStagingKindPlaysOnTheTitleScreen) {
   build.erase(build.rfind('/'));
   std::string demo = build + "/scenarios/demo/";
   if (!Exists(demo + "demo.hmd")) GTEST_SKIP() << "the demo scenario is not built";
-  std::string cmd = "rm -rf '" + Output() + "' && mkdir -p '" + Output() + "' && cp -r '" + demo + ".' '" +
-                    Output() + "'";
+  std::string cmd =
+      "rm -rf '" + Output() + "' && mkdir -p '" + Output() + "' && cp -r '" + demo + ".' '" + Output() + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
 
   HeadlessBackend& hl = UseHeadlessPlatform();

@@ -105,7 +105,7 @@ TEST(DrawShape, FrameWithOneRowAndFillAndTints) {
   EXPECT_EQ(ReadPixel(t.get(), 0, 0), 0x414141u);  // 129/2 + 3/2 = 64 + 1
   DrawShape(t.get(), 0, 0, 0, 0, 0xF00010, kShapeAddTint);
   EXPECT_EQ(ReadPixel(t.get(), 0, 0), 0xFF4151u);  // red saturates
-  DrawShape(t.get(), 0, 0, 3, 3, 0xFFFFFF, 7);  // unknown shape draws nothing
+  DrawShape(t.get(), 0, 0, 3, 3, 0xFFFFFF, 7);     // unknown shape draws nothing
   EXPECT_EQ(ReadPixel(t.get(), 1, 1), 0x414141u);
 }
 
@@ -153,7 +153,7 @@ TEST(Blit, ClipsAtTheRightAndBottomAndNegativeY) {
   OwnedSurface d(10, 10), s(10, 10, 0xFFFFFF);
   Blit(d.get(), 7, -3, 10, 10, s.get(), 0, 0, kBlitCopy);
   auto got = PixelsOf(d.get(), 0xFFFFFF);
-  EXPECT_EQ(got.size(), 3u * 7u);  // columns 7..9, rows 0..6
+  EXPECT_EQ(got.size(), 3u * 7u);                        // columns 7..9, rows 0..6
   Blit(d.get(), 10, 0, 5, 5, s.get(), 0, 0, kBlitCopy);  // entirely right of the surface
   EXPECT_EQ(PixelsOf(d.get(), 0xFFFFFF).size(), 21u);
 }
@@ -225,9 +225,8 @@ TEST(SurfaceFormulas, WideRowsMatchThePerPixelRules) {
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 100; ++x)
       for (int c = 0; c < 3; ++c) {
-        uint32_t want = (y == 0 || y == 4)
-                            ? PixelAt(wd.get(), 0, 0)[c]
-                            : (PixelAt(wa.get(), x, y)[c] * 156 + PixelAt(wb.get(), x, y)[c] * 99) / 255;
+        uint32_t want = (y == 0 || y == 4) ? PixelAt(wd.get(), 0, 0)[c]
+                                           : (PixelAt(wa.get(), x, y)[c] * 156 + PixelAt(wb.get(), x, y)[c] * 99) / 255;
         ASSERT_EQ(PixelAt(wd.get(), x, y)[c], want) << x << "," << y;
       }
   for (int x = 0; x < 256; ++x) DrawShape(src.get(), x, 0, x, 0, static_cast<uint32_t>(x) * 0x010101u, kShapeFill);

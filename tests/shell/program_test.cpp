@@ -79,7 +79,7 @@ TEST_F(ProgramTest, ClosingTheWindowEndsTheLoopEvenInAnUnknownMode) {
   hl->CloseWindow();
   EXPECT_EQ(RunMainLoop(1000), 0);
   EXPECT_EQ(hl->clock, 0u);  // no mode step and no sleep after the quit
-  Shutdown();                 // destroying the destroyed window again is harmless
+  Shutdown();                // destroying the destroyed window again is harmless
   Initialise();
 }
 
@@ -97,8 +97,8 @@ TEST(Random, FollowsTheStoredSequence) {
   EXPECT_EQ(Rand(), 41);
   EXPECT_EQ(Rand(), 18467);
   EXPECT_EQ(Rand(), 6334);
-  EXPECT_EQ(RandomState(), 1u * 214013u * 214013u * 214013u + 2531011u * 214013u * 214013u +
-                               2531011u * 214013u + 2531011u);
+  EXPECT_EQ(RandomState(),
+            1u * 214013u * 214013u * 214013u + 2531011u * 214013u * 214013u + 2531011u * 214013u + 2531011u);
   SeedRandom(0xFFFFFFFFu);  // the state wraps modulo 2^32
   int v = Rand();
   EXPECT_EQ(RandomState(), 0xFFFFFFFFu * 214013u + 2531011u);

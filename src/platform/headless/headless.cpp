@@ -121,8 +121,8 @@ bool HeadlessBackend::ShellOpen(const char* target) {
   return true;
 }
 
-ControlHandle HeadlessBackend::CreateControl(ControlKind kind, uint32_t controlId, int x, int y, int width,
-                                             int height, const char* text, bool startsGroup, bool useUiFont) {
+ControlHandle HeadlessBackend::CreateControl(ControlKind kind, uint32_t controlId, int x, int y, int width, int height,
+                                             const char* text, bool startsGroup, bool useUiFont) {
   if (!windowOpen) return 0;
   HeadlessControl c{kind, controlId, x, y, width, height, text != nullptr ? text : ""};
   c.startsGroup = startsGroup;
@@ -194,7 +194,8 @@ bool HeadlessBackend::GetControlCheck(ControlHandle control) {
 void HeadlessBackend::ListInsertColumn(ControlHandle list, int column, const char* title, int width) {
   HeadlessControl* c = Control(list);
   if (c == nullptr || c->kind != ControlKind::ListView || column < 0) return;
-  size_t at = static_cast<size_t>(column) < c->columnTitles.size() ? static_cast<size_t>(column) : c->columnTitles.size();
+  size_t at =
+      static_cast<size_t>(column) < c->columnTitles.size() ? static_cast<size_t>(column) : c->columnTitles.size();
   c->columnTitles.insert(c->columnTitles.begin() + static_cast<long>(at), title);
   c->columnWidths.insert(c->columnWidths.begin() + static_cast<long>(at), width);
   for (auto& row : c->cells) row.insert(row.begin() + static_cast<long>(at < row.size() ? at : row.size()), "");
@@ -330,8 +331,8 @@ bool HeadlessBackend::ClickListRow(int row) {
 
 void HeadlessBackend::HoverControl(uint32_t controlId) {
   HeadlessControl* c = FindControl(controlId);
-  if (c != nullptr && (c->kind == ControlKind::Edit || c->kind == ControlKind::PushButton ||
-                       c->kind == ControlKind::RadioButton))
+  if (c != nullptr &&
+      (c->kind == ControlKind::Edit || c->kind == ControlKind::PushButton || c->kind == ControlKind::RadioButton))
     RecordControlHover(controlId);
 }
 

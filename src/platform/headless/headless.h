@@ -59,8 +59,8 @@ struct HeadlessFileDialog {
 class HeadlessBackend : public PlatformBackend {
  public:
   // ---- PlatformBackend
-  bool CreateMainWindow(const char* className, const char* title, int iconId, int clientWidth, int clientHeight,
-                        int x, int y) override;
+  bool CreateMainWindow(const char* className, const char* title, int iconId, int clientWidth, int clientHeight, int x,
+                        int y) override;
   void DestroyMainWindow() override;
   bool ProcessEvents() override;
   void Present(const Surface& back, int x1, int y1, int x2, int y2) override;
@@ -96,7 +96,7 @@ class HeadlessBackend : public PlatformBackend {
   void MouseMove(int x, int y);
   void MouseDown(int x, int y);
   void MouseUp(int x, int y);
-  void Click(int x, int y);  // press and release
+  void Click(int x, int y);          // press and release
   void DoubleClickAt(int x, int y);  // press, release, press with the double-click flag, release
   void RightClick(int x, int y);
   // Clicks the button or radio button with that full control id (0x3000 | n).

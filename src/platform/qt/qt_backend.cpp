@@ -125,9 +125,9 @@ class WideRadioButton : public QRadioButton {
 // The one top-level window: a fixed client area that shows BackSurface.
 class QtMainWindow : public QWidget {
  public:
-  QtMainWindow() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowCloseButtonHint) {
+  QtMainWindow()
+      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
@@ -151,7 +151,9 @@ class QtMainWindow : public QWidget {
     painter.setTransform(QTransform(1, 0, 0, -1, 0, shown->height));
     painter.drawImage(0, 0, image);
   }
-  void mouseMoveEvent(QMouseEvent* e) override { RecordMouseMove(e->position().toPoint().x(), e->position().toPoint().y()); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    RecordMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+  }
   void mousePressEvent(QMouseEvent* e) override {
     QPoint p = e->position().toPoint();
     if (e->button() == Qt::LeftButton) RecordLeftDown(p.x(), p.y());
@@ -281,8 +283,7 @@ int QtBackend::MessageBox(const char* caption, const char* text, int type) {
   }
 }
 
-bool QtBackend::FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer,
-                           size_t bufferSize) {
+bool QtBackend::FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize) {
   if (bufferSize > 0) buffer[0] = '\0';
   // Windows filter pairs "text\0pattern;pattern\0...\0" become Qt's
   // "text (pattern pattern)". File names on Linux keep their case, so every
@@ -413,15 +414,19 @@ void QtBackend::DestroyControl(ControlHandle control) {
 
 void QtBackend::SetControlText(ControlHandle control, const char* text) {
   QWidget* w = Widget(control);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(FromSjis(text));
-  else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(FromSjis(text));
+  if (auto* edit = qobject_cast<QLineEdit*>(w))
+    edit->setText(FromSjis(text));
+  else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    button->setText(FromSjis(text));
 }
 
 size_t QtBackend::GetControlText(ControlHandle control, char* buffer, size_t bufferSize) {
   QWidget* w = Widget(control);
   QString text;
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
-  else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(w))
+    text = edit->text();
+  else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    text = button->text();
   return CopyWhole(ToSjis(text), buffer, bufferSize);
 }
 
@@ -465,8 +470,10 @@ void QtBackend::ListInsertRow(ControlHandle list, int row) {
 void QtBackend::ListSetCell(ControlHandle list, int row, int column, const char* text) {
   auto* table = qobject_cast<QTableWidget*>(Widget(list));
   if (table == nullptr || row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount()) return;
-  if (QTableWidgetItem* item = table->item(row, column)) item->setText(FromSjis(text));
-  else table->setItem(row, column, new QTableWidgetItem(FromSjis(text)));
+  if (QTableWidgetItem* item = table->item(row, column))
+    item->setText(FromSjis(text));
+  else
+    table->setItem(row, column, new QTableWidgetItem(FromSjis(text)));
 }
 
 void QtBackend::ListSelectRow(ControlHandle list, int row) {

@@ -16,8 +16,8 @@ class QtBackend : public PlatformBackend {
   QtBackend();
   ~QtBackend() override;
 
-  bool CreateMainWindow(const char* className, const char* title, int iconId, int clientWidth, int clientHeight,
-                        int x, int y) override;
+  bool CreateMainWindow(const char* className, const char* title, int iconId, int clientWidth, int clientHeight, int x,
+                        int y) override;
   void DestroyMainWindow() override;
   bool ProcessEvents() override;
   void Present(const Surface& back, int x1, int y1, int x2, int y2) override;
