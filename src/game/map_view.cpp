@@ -14,6 +14,7 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "platform/platform.h"
+#include "scenario/sjis.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
 #include "shell/input.h"
@@ -216,14 +217,9 @@ int CountryLabel(int country, char* text, int size) {
   } else if (Settings.mapLabel == 2) {
     // The name up to its NUL or its field's end, cut before a lone lead byte.
     const char* name = Countries[country].name;
-    int n = 0;
-    while (n < kNameSize - 1 && n < size - 1 && name[n] != '\0') {
-      auto b = static_cast<uint8_t>(name[n]);
-      int len = ((b >= 0x81 && b <= 0x9F) || b >= 0xE0) ? 2 : 1;
-      if (len == 2 && (n + 1 >= kNameSize - 1 || n + 1 >= size - 1 || name[n + 1] == '\0')) break;
-      n += len;
-    }
-    std::memcpy(text, name, static_cast<size_t>(n));
+    size_t limit = static_cast<size_t>(size - 1 < kNameSize - 1 ? size - 1 : kNameSize - 1);
+    size_t n = SjisWholeLength(name, limit);
+    std::memcpy(text, name, n);
     text[n] = '\0';
   }
   return static_cast<int>(std::strlen(text));

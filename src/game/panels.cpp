@@ -10,6 +10,7 @@
 #include "gfx/screen_regions.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "scenario/sjis.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
 
@@ -29,13 +30,7 @@ void PanelText(const char* text, int x, int y, uint32_t colour = kWhite) {
 // lone lead byte, so that the text drawn never runs past the field.
 void FieldText(char* dst, size_t dstSize, const char* field, size_t fieldSize) {
   size_t limit = fieldSize < dstSize ? fieldSize : dstSize;
-  size_t n = 0;
-  while (n + 1 < limit && field[n] != '\0') {
-    auto b = static_cast<uint8_t>(field[n]);
-    size_t len = ((b >= 0x81 && b <= 0x9F) || b >= 0xE0) ? 2 : 1;
-    if (len == 2 && (n + 2 >= limit || field[n + 1] == '\0')) break;
-    n += len;
-  }
+  size_t n = limit == 0 ? 0 : SjisWholeLength(field, limit - 1);
   std::memcpy(dst, field, n);
   dst[n] = '\0';
 }

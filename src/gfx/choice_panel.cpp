@@ -3,6 +3,8 @@
 // auto-repeat of the slider's arrow buttons.
 #include "gfx/choice_panel.h"
 
+#include "scenario/sjis.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -51,15 +53,8 @@ bool IsSlider(uint32_t cell) { return cell < kChoiceCells && ChoicePanel[cell].e
 void CopyLabel(char* dst, const char* src) {
   std::memset(dst, 0, sizeof ChoicePanel[0].label);
   if (src == nullptr) return;
-  size_t n = 0;
-  while (src[n] != '\0') {
-    auto b = static_cast<uint8_t>(src[n]);
-    size_t len = ((b >= 0x81 && b <= 0x9F) || b >= 0xE0) ? 2 : 1;
-    if (len == 2 && src[n + 1] == '\0') break;  // a lone lead byte ends the text
-    if (n + len > sizeof ChoicePanel[0].label - 1) break;
-    n += len;
-  }
-  std::memcpy(dst, src, n);
+  // A lone lead byte ends the text; a character that does not fit is left out.
+  SjisCopy(dst, sizeof ChoicePanel[0].label, src);
 }
 
 void DrawKnob(const ChoiceEntry& e, int rowY) {
