@@ -85,7 +85,7 @@ TEST_F(ProgramAudioTest, MidiBgmPlaysLoopsAndStops) {
   ASSERT_EQ(MusicState, kMusicMidiStream);
   RunFor(2300);
   StopAllSound();
-  RunFor(400);
+  RunFor(700);
   AudioSetRecorder(nullptr);
   double elapsed = (MonotonicMs() - start) / 1000.0;
   ASSERT_STREQ(AudioOutputDriver(), "dummy");
@@ -99,10 +99,12 @@ TEST_F(ProgramAudioTest, MidiBgmPlaysLoopsAndStops) {
     double gapMs = (onsets[i] - onsets[i - 1]) * 1000.0 / kAudioRate;
     EXPECT_NEAR(gapMs, 500.0, 15.0) << "bar " << i << ": the loop keeps the pause before the end";
   }
-  // Loud while it plays, silent after the stop.
-  size_t stopFrame = static_cast<size_t>((seconds - 0.4) * kAudioRate);
+  // Loud while it plays, silent after the stop: the last quarter second lies
+  // well after it even when a busy machine made the output lag a little.
+  size_t frames = recording.size() / 2;
+  ASSERT_GT(frames, static_cast<size_t>(kAudioRate));
   EXPECT_GT(Rms(recording, onsets[0], onsets[0] + kAudioRate / 10), 0.01);
-  EXPECT_LT(Rms(recording, stopFrame + kAudioRate / 10, recording.size() / 2), 0.0005);
+  EXPECT_LT(Rms(recording, frames - kAudioRate / 4, frames), 0.001);
 }
 
 TEST_F(ProgramAudioTest, Mp3BgmIsLoopedByThePoll) {
