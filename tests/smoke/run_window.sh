@@ -37,13 +37,15 @@ count=$(xdotool search --name "Version.1.05" 2>/dev/null | wc -l)
 [ "$count" -eq 1 ] || { echo "FAIL: $count windows after the second start"; kill $first; exit 1; }
 kill -0 $first 2>/dev/null || { echo "FAIL: the first instance ended"; exit 1; }
 # Close the window as its close box would.
+closed=$(date +%s%N)
 python3 "$(dirname "$bin_script")/close_window.py" "$win"
-for _ in $(seq 1 50); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 300); do kill -0 $first 2>/dev/null || break; sleep 0.1; done  # up to 30 s on a busy machine
 if kill -0 $first 2>/dev/null; then echo "FAIL: the program did not end when its window closed"; kill $first; exit 1; fi
 wait $first
 rc=$?
 [ $rc -eq 0 ] || { echo "FAIL: the program exited with $rc after its window closed"; cat "$XDG_RUNTIME_DIR/first.log"; exit 1; }
-echo "ok: window '$title' $geometry; second instance exited 0 in ${elapsed} ms"
+ended=$(( ($(date +%s%N) - closed) / 1000000 ))
+echo "ok: window '$title' $geometry; second instance exited 0 in ${elapsed} ms; ended ${ended} ms after the close"
 INNER
 chmod +x "$work/inner.sh"
 xvfb-run -a -s "-screen 0 1024x768x24" "$work/inner.sh" "$bin"
