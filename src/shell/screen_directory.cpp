@@ -1,6 +1,7 @@
 // The screen directory: every constant screen table by screen id and variant.
 #include "shell/screen_directory.h"
 
+#include "editor/editor_menu_screen.h"
 #include "shell/main_menu_screens.h"
 #include "shell/sjis_literal.h"
 
@@ -19,6 +20,7 @@ constexpr ScreenTableEntry Entry(uint32_t screenId, uint32_t variant, const Scre
 constexpr ScreenTableEntry kDirectory[] = {
     Entry(kScreenMainMenu, kAnyVariant, kMainMenuScreen),
     Entry(kScreenNewsBrowser, kAnyVariant, kNewsBrowserScreen),
+    Entry(kScreenEditorMenu, kAnyVariant, kEditorMenuScreen),
     Entry(kScreenBlank, kAnyVariant, kEmptyScreen),
 };
 

@@ -94,7 +94,9 @@ TEST_F(MainMenuTest, ReturningToTheMenuShowsItAtOnceAndReloadsTheNews) {
   RunUntilMenu();
   News()->visible = true;
   NewsPending = false;
-  SetMode(kModeEditor);  // the editor's placeholder comes straight back
+  SetMode(kModeEditor);  // into the editor and straight back to the title
+  RunMainLoop(2);
+  PressedButton = 0xF0;   // "タイトルに戻る"
   int passes = RunUntilMenu();
   EXPECT_LE(passes, 4);
   EXPECT_EQ(Buttons(), 7);

@@ -68,12 +68,6 @@ TEST_F(ProgramTest, SetModeThenSubStateEntersThatState) {
   EXPECT_EQ(hl->clock, 5u);  // one 1 ms sleep per idle pass
 }
 
-TEST_F(ProgramTest, OtherModesReturnToTheMenuOnTheNextPass) {
-  SetMode(kModeEditor);
-  RunMainLoop(1);
-  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeMainMenu));
-}
-
 TEST_F(ProgramTest, ClosingTheWindowEndsTheLoopEvenInAnUnknownMode) {
   SetMode(0x999);
   hl->CloseWindow();

@@ -257,7 +257,8 @@ void QtBackend::Sleep(uint32_t ms) { SleepRealMs(ms); }
 int QtBackend::MessageBox(const char* caption, const char* text, int type) {
   QMessageBox box(window_);
   box.setWindowTitle(FromSjis(caption));
-  box.setText(FromSjis(text));
+  // Texts break their lines with CR LF, as Windows message boxes take them.
+  box.setText(FromSjis(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   box.setIcon(type == kMbYesNo ? QMessageBox::Question : QMessageBox::NoIcon);
   switch (type) {
     case kMbYesNo:

@@ -1,0 +1,105 @@
+// The editor mode's step: the editor menu, its side panel and the file
+// commands (save, encrypted export, ReadMe, back to the title).
+#include "editor/editor_menu.h"
+
+#include <cstring>
+
+#include "editor/editor_menu_screen.h"
+#include "platform/platform.h"
+#include "scenario/encrypted.h"
+#include "scenario/readme.h"
+#include "scenario/scenario_file.h"
+#include "shell/app.h"
+#include "shell/input.h"
+#include "shell/screen.h"
+#include "shell/sjis_literal.h"
+
+uint32_t EditorSelection = kNone;
+uint32_t EditorPage = 0;
+
+namespace {
+
+constexpr uint32_t kStateBuildMenu = 0;
+constexpr uint32_t kStateMenu = 1;
+
+// The buttons of the editing screens that this build does not have yet: they
+// stay on the menu, greyed out, so the menu keeps its shape.
+constexpr uint32_t kScreensNotBuilt[] = {kEditCharacters, kEditMap,     kEditCountries, kEditResources,
+                                         kEditSettings,   kEditMusic,   kEditFormulas,  kEditEvents,
+                                         kEditNames,      kEditMaxima,  kEditCpuThinking};
+
+void BuildMenu() {
+  Platform().SetWindowTitle("ハルモダン工房 Version.1.05");
+  BuildScreen(kScreenEditorMenu, 0, kBuildReplace);
+  for (uint32_t id : kScreensNotBuilt) {
+    if (ButtonControls[id] != 0) Platform().EnableControl(ButtonControls[id], false);
+  }
+  PressedButton = kNone;
+  EditedField = kNone;
+  ListSelection = kNone;
+  TabControl = kNone;
+}
+
+void ShowReadMeResult(int written) {
+  if (written) {
+    Platform().MessageBox("OK",
+                          "作成しました。\r\n整形、作者名の変更、連絡先の追記は手作業でお願い致します。\r\n"
+                          "作者名はヘッダ部と著作権部に記載されております。",
+                          kMbOk);
+  } else {
+    Platform().MessageBox("Error", "作成に失敗しました", kMbOk);
+  }
+}
+
+int PollMenu() {
+  PollSidePanel();
+  uint32_t pressed = PressedButton;
+  if (pressed == kNone) return 1;
+  PressedButton = kNone;
+  switch (pressed) {
+    case kEditSave:
+      // The save blanks the screen for its progress text: the menu is built again.
+      if (SaveScenario()) SubState = kStateBuildMenu;
+      break;
+    case kEditExport:
+      if (ExportEncryptedScenario()) SubState = kStateBuildMenu;
+      break;
+    case kEditReadMe:
+      ShowReadMeResult(CreateReadMe());
+      break;
+    case kEditBackToTitle:
+      SetMode(kModeMainMenu);
+      break;
+    default:
+      break;  // the greyed-out screens cannot be pressed
+  }
+  return 1;
+}
+
+}  // namespace
+
+void PollSidePanel() {
+  if (SideBrowserWindow == 0 || !SideBrowserPending) return;
+  PlatformBackend& p = Platform();
+  if (p.BrowserBusy(SideBrowserWindow)) return;
+  char title[256];
+  p.BrowserTitle(SideBrowserWindow, title, sizeof title);
+  bool offline = p.BrowserOffline(SideBrowserWindow);
+  if (std::strcmp(title, "CM") == 0 && !offline) p.ShowControl(SideBrowserWindow, true);
+  SideBrowserPending = false;
+}
+
+int EditorStep() {
+  switch (SubState) {
+    case kStateBuildMenu:
+      BuildMenu();
+      SubState = kStateMenu;
+      return 1;
+    case kStateMenu:
+      return PollMenu();
+    default:
+      // A screen family that this build does not have: back to the menu.
+      SubState = kStateBuildMenu;
+      return 1;
+  }
+}
