@@ -2,8 +2,6 @@
 // commands (save, encrypted export, ReadMe, back to the title).
 #include "editor/editor_menu.h"
 
-#include <cstring>
-
 #include "editor/editor_menu_screen.h"
 #include "platform/platform.h"
 #include "scenario/encrypted.h"
@@ -11,6 +9,7 @@
 #include "scenario/scenario_file.h"
 #include "shell/app.h"
 #include "shell/input.h"
+#include "shell/main_menu.h"
 #include "shell/screen.h"
 #include "shell/sjis_literal.h"
 
@@ -78,16 +77,7 @@ int PollMenu() {
 
 }  // namespace
 
-void PollSidePanel() {
-  if (SideBrowserWindow == 0 || !SideBrowserPending) return;
-  PlatformBackend& p = Platform();
-  if (p.BrowserBusy(SideBrowserWindow)) return;
-  char title[256];
-  p.BrowserTitle(SideBrowserWindow, title, sizeof title);
-  bool offline = p.BrowserOffline(SideBrowserWindow);
-  if (std::strcmp(title, "CM") == 0 && !offline) p.ShowControl(SideBrowserWindow, true);
-  SideBrowserPending = false;
-}
+void PollSidePanel() { PollWebPanel(SideBrowserWindow, &SideBrowserPending); }
 
 int EditorStep() {
   switch (SubState) {

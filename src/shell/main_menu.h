@@ -3,9 +3,13 @@
 
 #include <cstddef>
 
-// The news check of the menu: once the news panel that was told to load is no
-// longer busy, shows it if the page's title is exactly "CM" and the panel is
-// online, and clears NewsPending either way. Does nothing while it loads.
+#include "platform/platform.h"
+
+// The check of a web panel that was told to load: once it is no longer busy,
+// shows it if the page's title is exactly "CM" and it is online, and clears
+// its pending flag either way. Does nothing while it loads.
+void PollWebPanel(ControlHandle panel, bool* pending);
+// The main menu's news check: PollWebPanel of the news panel and NewsPending.
 void PollNewsPanel();
 
 // Where the manual is: "manual.html" beside the program file exePath, or
