@@ -240,11 +240,8 @@ bool AllSlotsEmpty() {
   return true;
 }
 
-bool RunFrontImage(const EventLine& line) {
-  if (AllSlotsEmpty()) {
-    if (line.op2 == 2 || line.op2 == 4) return true;
-    CaptureMapArea(&WorkSurfaceC);
-  }
+// The slot change of a FrontImage line: erase all, or set slot op3.
+void UpdateFrontSlots(const EventLine& line) {
   if (line.op2 == 4) {
     ClearFrontImages();
   } else if (line.op3 < kFrontImageCount && line.op2 <= 3) {
@@ -259,6 +256,14 @@ bool RunFrontImage(const EventLine& line) {
     }
     if (line.op2 == 3) slot.mode = kFrontGreenKey;
   }
+}
+
+bool RunFrontImage(const EventLine& line) {
+  if (AllSlotsEmpty()) {
+    if (line.op2 == 2 || line.op2 == 4) return true;
+    CaptureMapArea(&WorkSurfaceC);
+  }
+  UpdateFrontSlots(line);
   if (line.op7 == 0 || line.op7 == 1) {
     ComposeFrontImages();
     if (line.op7 == 0) {
@@ -436,16 +441,7 @@ bool RunStagingLine(const EventLine& line) {
       return RunBackground(line);
     case kStageFrontImage:
       if (!display) {
-        if (line.op2 == 4)
-          ClearFrontImages();
-        else if (line.op3 < kFrontImageCount && line.op2 <= 3) {
-          FrontImageSlot& slot = Slots()[line.op3];
-          slot = {line.op4,
-                  line.op2 == 1   ? line.op5
-                  : line.op2 == 3 ? kFrontGreenKey
-                                  : kFrontPlain,
-                  line.op2 == 2 ? kFrontImageEmpty : line.op6};
-        }
+        UpdateFrontSlots(line);
         return true;
       }
       return RunFrontImage(line);
