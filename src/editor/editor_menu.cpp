@@ -2,9 +2,12 @@
 // commands (save, encrypted export, ReadMe, back to the title).
 #include "editor/editor_menu.h"
 
+#include <cstdio>
+
 #include "editor/editor_menu_screen.h"
 #include "platform/platform.h"
 #include "scenario/encrypted.h"
+#include "scenario/file.h"
 #include "scenario/readme.h"
 #include "scenario/scenario_file.h"
 #include "shell/app.h"
@@ -23,9 +26,9 @@ constexpr uint32_t kStateMenu = 1;
 
 // The buttons of the editing screens that this build does not have yet: they
 // stay on the menu, greyed out, so the menu keeps its shape.
-constexpr uint32_t kScreensNotBuilt[] = {kEditCharacters, kEditMap,     kEditCountries, kEditResources,
-                                         kEditSettings,   kEditMusic,   kEditFormulas,  kEditEvents,
-                                         kEditNames,      kEditMaxima,  kEditCpuThinking};
+constexpr uint32_t kScreensNotBuilt[] = {kEditCharacters, kEditMap,    kEditCountries,  kEditResources,
+                                         kEditSettings,   kEditMusic,  kEditFormulas,   kEditEvents,
+                                         kEditNames,      kEditMaxima, kEditCpuThinking};
 
 void BuildMenu() {
   Platform().SetWindowTitle("ハルモダン工房 Version.1.05");
@@ -50,6 +53,14 @@ void ShowReadMeResult(int written) {
   }
 }
 
+// A save or export that failed says why; the screen it may have blanked for
+// its progress is built again either way.
+void ShowSaveFailure() {
+  char text[256];
+  std::snprintf(text, sizeof text, "保存に失敗しました\r\n%s", FileErrorText(LastFileError()));
+  Platform().MessageBox("Error", text, kMbOk);
+}
+
 int PollMenu() {
   PollSidePanel();
   uint32_t pressed = PressedButton;
@@ -58,10 +69,12 @@ int PollMenu() {
   switch (pressed) {
     case kEditSave:
       // The save blanks the screen for its progress text: the menu is built again.
-      if (SaveScenario()) SubState = kStateBuildMenu;
+      if (!SaveScenario()) ShowSaveFailure();
+      SubState = kStateBuildMenu;
       break;
     case kEditExport:
-      if (ExportEncryptedScenario()) SubState = kStateBuildMenu;
+      if (!ExportEncryptedScenario()) ShowSaveFailure();
+      SubState = kStateBuildMenu;
       break;
     case kEditReadMe:
       ShowReadMeResult(CreateReadMe());

@@ -9,6 +9,7 @@
 
 #include "gfx/stretch.h"
 #include "gfx/surface.h"
+#include "platform/file_io.h"
 #include "platform/file_lookup.h"
 #include "platform/picture_decoder.h"
 #include "resources/embedded.h"
@@ -31,13 +32,13 @@ constexpr BitmapResource kBitmapResources[] = {
     {kResourceLoading, "loading.bmp"},
 };
 
-// A file opened for reading under its own name or the same name in another
-// letter case; closed when the holder goes.
+// A regular file opened for reading under its own name or the same name in
+// another letter case; closed when the holder goes.
 struct InFile {
   FILE* f = nullptr;
   explicit InFile(const char* path) {
     std::string found = FindFileNoCase(path);
-    if (!found.empty()) f = std::fopen(found.c_str(), "rb");
+    if (!found.empty()) f = OpenFileStreamForReading(found.c_str());
   }
   ~InFile() {
     if (f != nullptr) std::fclose(f);
@@ -53,26 +54,22 @@ struct InFile {
   bool Read(void* buffer, size_t bytes) { return std::fread(buffer, 1, bytes, f) == bytes; }
 };
 
-// A file written as "<path>.part" and renamed over the path once complete, so
-// that a failed write leaves no file and a previous one unharmed.
+// A file written to a temporary file beside it and renamed over the path once
+// complete, so that a failed write leaves the previous file unharmed.
 struct OutFile {
-  std::string target, part;
-  FILE* f = nullptr;
-  explicit OutFile(const char* path) : target(path), part(std::string(path) + ".part") {
-    f = std::fopen(part.c_str(), "wb");
-  }
+  ReplaceFile replace;
+  bool open = false;
+  explicit OutFile(const char* path) { open = BeginReplaceFile(&replace, path); }
   ~OutFile() {
-    if (f != nullptr) std::fclose(f);
-    std::remove(part.c_str());  // nothing left when Commit was not reached
+    if (open) FinishReplaceFile(&replace, false);  // nothing left when Commit was not reached
   }
   OutFile(const OutFile&) = delete;
   OutFile& operator=(const OutFile&) = delete;
-  bool Write(const void* data, size_t bytes) { return std::fwrite(data, 1, bytes, f) == bytes; }
-  // Closes and renames when everything was written; 1 or 0.
+  bool Write(const void* data, size_t bytes) { return WriteAll(replace.fd, data, bytes); }
+  // Syncs and renames when everything was written; 1 or 0.
   int Commit(bool ok) {
-    ok = std::fclose(f) == 0 && ok;
-    f = nullptr;
-    return ok && std::rename(part.c_str(), target.c_str()) == 0 ? 1 : 0;
+    open = false;
+    return FinishReplaceFile(&replace, ok) ? 1 : 0;
   }
 };
 
@@ -241,7 +238,7 @@ int LoadSpritePack(Surface* surface, const char* path, PictureRect* rect) {
 int SaveSpritePackRaw(const Surface* surface, const char* path) {
   if (surface == nullptr || surface->pixels == nullptr || surface->width > 0xFFFF || surface->height > 0xFFFF) return 0;
   OutFile out(path);
-  if (out.f == nullptr) return 0;
+  if (!out.open) return 0;
   const int w = surface->width, h = surface->height;
   const uint8_t header[kSpritePackHeaderSize] = {'S',
                                                  'P',
@@ -287,7 +284,7 @@ int WrapPicture(const std::string& input, const std::string& output) {
   std::vector<uint8_t> data;
   if (!ReadWholeFile(input.c_str(), &data)) return 0;
   OutFile out(output.c_str());
-  if (out.f == nullptr) return 0;
+  if (!out.open) return 0;
   const uint8_t header[kSpritePackHeaderSize] = {'S',
                                                  'P',
                                                  kSpritePackEmbedded,
@@ -371,7 +368,7 @@ int SaveBmpFile(const Surface* surface, const char* path) {
   put32(38, 2835);  // 72 dpi, in pixels per metre
   put32(42, 2835);
   OutFile out(path);
-  if (out.f == nullptr) return 0;
+  if (!out.open) return 0;
   bool ok = out.Write(header, sizeof header);
   std::vector<uint8_t> row(stride, 0);
   for (int y = h - 1; ok && y >= 0; --y) {

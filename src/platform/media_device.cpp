@@ -8,6 +8,7 @@
 
 #include "platform/audio_output.h"
 #include "platform/audio_sources.h"
+#include "platform/file_io.h"
 #include "platform/pcm_stream.h"
 #include "platform/smf.h"
 #include "platform/synth.h"
@@ -34,7 +35,7 @@ Device g_device;
 uint32_t g_lastId = 0;
 
 bool ReadSequenceFile(const char* path, std::vector<uint8_t>* bytes) {
-  std::FILE* f = std::fopen(path, "rb");
+  std::FILE* f = OpenFileStreamForReading(path);
   if (f == nullptr) return false;
   bool ok = std::fseek(f, 0, SEEK_END) == 0;
   long size = ok ? std::ftell(f) : -1;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/file_io.h"
+
 namespace {
 
 ProgramSettings current;
@@ -57,7 +59,7 @@ void ReloadProgramSettings() {
   loaded = true;
   std::string path = ProgramSettingsPath();
   if (path.empty()) return;
-  FILE* f = std::fopen(path.c_str(), "rb");
+  FILE* f = OpenFileStreamForReading(path.c_str());  // a FIFO or a folder here gives the defaults
   if (!f) return;
   std::string text;
   char buf[4096];

@@ -22,14 +22,6 @@ bool CopyPath(char* out, size_t outSize, const std::string& s) {
   return true;
 }
 
-mode_t NewFileMode(const char* target) {
-  struct stat st;
-  if (::stat(target, &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 bool ResolvePathCase(const char* path, char* out, size_t outSize) {
@@ -40,13 +32,20 @@ bool ResolvePathCase(const char* path, char* out, size_t outSize) {
 int FileOpen(File* file, const char* path, bool forWrite) {
   FileClose(file);
   *file = File{};
-  if (path == nullptr || std::strlen(path) + 1 > sizeof file->path) return 0;
+  if (path == nullptr || std::strlen(path) + 1 > sizeof file->path) {
+    SetLastFileError(ENAMETOOLONG);
+    return 0;
+  }
   if (!forWrite) {
-    if (!ResolvePathCase(path, file->path, sizeof file->path)) return 0;
-    int fd = ::open(file->path, O_RDONLY | O_CLOEXEC);
+    if (!ResolvePathCase(path, file->path, sizeof file->path)) {
+      SetLastFileError(ENOENT);
+      return 0;
+    }
+    int fd = OpenFileForReading(file->path);
     if (fd < 0) return 0;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+      SetLastFileError(errno);
       ::close(fd);
       return 0;
     }
@@ -56,15 +55,8 @@ int FileOpen(File* file, const char* path, bool forWrite) {
   }
 
   std::strcpy(file->path, path);
-  std::string dir(path);
-  size_t slash = dir.rfind('/');
-  dir = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
-  std::string temp = dir + ".harmodan-XXXXXX";
-  if (!CopyPath(file->tempPath, sizeof file->tempPath, temp)) return 0;
-  int fd = ::mkostemp(file->tempPath, O_CLOEXEC);
-  if (fd < 0) return 0;
-  ::fchmod(fd, NewFileMode(path));
-  file->handle = fd;
+  if (!BeginReplaceFile(&file->replace, path)) return 0;
+  file->handle = file->replace.fd;
   file->forWrite = true;
   file->size = 0;
   return 1;
@@ -90,11 +82,13 @@ size_t FileWrite(File* file, const void* buffer, int64_t position, size_t count)
   if (file->handle < 0) return 0;
   if (position == -2) {
     if (::lseek(file->handle, 0, SEEK_END) < 0) {
+      SetLastFileError(errno);
       file->failed = true;
       return 0;
     }
   } else if (position != -1) {
     if (position < 0 || ::lseek(file->handle, position, SEEK_SET) < 0) {
+      SetLastFileError(position < 0 ? EINVAL : errno);
       file->failed = true;
       return 0;
     }
@@ -104,7 +98,10 @@ size_t FileWrite(File* file, const void* buffer, int64_t position, size_t count)
   while (done < count) {
     ssize_t n = ::write(file->handle, p + done, count - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      SetLastFileError(n < 0 ? errno : EIO);
+      break;
+    }
     done += static_cast<size_t>(n);
   }
   if (done < count) file->failed = true;
@@ -127,15 +124,44 @@ int FileClose(File* file) {
     return 1;
   }
   file->forWrite = false;
-  if (::close(fd) != 0) file->failed = true;
-  if (!file->failed && ::rename(file->tempPath, file->path) == 0) return 1;
-  ::unlink(file->tempPath);
-  return 0;
+  return FinishReplaceFile(&file->replace, !file->failed) ? 1 : 0;
 }
 
 void FileDiscard(File* file) {
-  if (file->handle >= 0 && file->forWrite) file->failed = true;
+  if (file->handle >= 0 && file->forWrite) {
+    file->failed = true;
+    SetLastFileError(ECANCELED);
+  }
   FileClose(file);
+}
+
+const char* FileErrorText(int error) {
+  switch (error) {
+    case ENOSPC:
+      return "ディスクの空き容量が足りません";
+    case EDQUOT:
+      return "ディスクの使用量の上限を超えました";
+    case EFBIG:
+      return "ファイルの大きさの上限を超えました";
+    case EACCES:
+    case EPERM:
+      return "書き込みが許可されていません";
+    case EROFS:
+      return "読み取り専用の場所です";
+    case ENOENT:
+    case ENOTDIR:
+      return "フォルダが見つかりません";
+    case ENAMETOOLONG:
+      return "パスが長すぎます";
+    case EISDIR:
+      return "同じ名前のフォルダがあります";
+    case kNotRegularFile:
+      return "通常のファイルではありません";
+    case EIO:
+      return "入出力エラーが発生しました";
+    default:
+      return "書き込み中にエラーが発生しました";
+  }
 }
 
 bool ReadWholeFile(const char* path, uint8_t** data, size_t* size) {

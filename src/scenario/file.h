@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/file_io.h"
+
 constexpr size_t kFilePathSize = 1024;
 
 // One open file. A file opened for writing is written to a temporary file in
@@ -12,17 +14,19 @@ constexpr size_t kFilePathSize = 1024;
 // succeeded, so a failed write never destroys the file it replaces.
 struct File {
   int handle = -1;
-  char path[kFilePathSize] = {};      // the file as named by the caller (or as found, for reading)
-  char tempPath[kFilePathSize] = {};  // writing: the temporary file renamed over path on close
-  uint64_t size = 0;                  // taken when the file was opened
+  char path[kFilePathSize] = {};  // the file as named by the caller (or as found, for reading)
+  ReplaceFile replace;            // writing: the temporary file renamed over the target on close
+  uint64_t size = 0;              // taken when the file was opened
   bool forWrite = false;
   bool failed = false;  // a write or seek failed: the close does not replace the target
 };
 
-// Opens path. Reading: the file must exist; when the exact path does not, each
-// component is matched without regard to ASCII case (files made on Windows
-// often arrive as "edit/resource/face0001.sp"). Writing: a new file that will
-// replace any file of that name on a successful FileClose. 1 on success, else 0.
+// Opens path. Reading: the file must exist and be a regular file; when the
+// exact path does not exist, each component is matched without regard to ASCII
+// case (files made on Windows often arrive as "edit/resource/face0001.sp").
+// Writing: a new file that will replace any file of that name on a successful
+// FileClose (a symbolic link is followed; a write-protected file is refused).
+// 1 on success, else 0 with the reason in LastFileError().
 int FileOpen(File* file, const char* path, bool forWrite);
 // Position -1 = the current position, else an absolute byte offset (a failed
 // seek gives 0). Reads up to count bytes; returns the bytes read, 0 on error.
@@ -38,6 +42,10 @@ uint64_t FileSize(File* file);
 int FileClose(File* file);
 // Closes a file opened for writing without replacing its target.
 void FileDiscard(File* file);
+
+// The reason of a failed open or write (LastFileError()) as a short Japanese
+// text for the user's message box ("ディスクの空き容量が足りません"); Shift-JIS.
+const char* FileErrorText(int error);
 
 // Whole-file helpers on top of the above.
 bool ReadWholeFile(const char* path, uint8_t** data, size_t* size);  // *data from new[]; caller deletes

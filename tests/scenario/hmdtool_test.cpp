@@ -66,9 +66,9 @@ TEST_F(HmdtoolTest, InfoPrintsVersionTitleAndCounts) {
   ToolRun help = Tool("info --help", dir);
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("usage: hmdtool info FILE"), std::string::npos);
-  EXPECT_EQ(Tool("info", dir).code, 1);
+  EXPECT_EQ(Tool("info", dir).code, 2) << "a usage error";
   EXPECT_EQ(Tool("info '" + dir + "missing.hmd'", dir).code, 2);
-  EXPECT_EQ(Tool("no-such-command", dir).code, 1);
+  EXPECT_EQ(Tool("no-such-command", dir).code, 2);
 }
 
 TEST_F(HmdtoolTest, UpgradeWritesVersion33AndDigestHashesThoseBytes) {
@@ -125,7 +125,7 @@ TEST_F(HmdtoolTest, EncryptIsRepeatableWithASeedAndRefusedForEditing) {
   EXPECT_EQ(ReadBytes(enc), first);
   ASSERT_EQ(Tool("encrypt '" + dir + "g.hmd' --seed 43", dir).code, 0);
   EXPECT_NE(ReadBytes(enc), first);
-  EXPECT_EQ(Tool("encrypt '" + dir + "g.hmd' --seed", dir).code, 1);
+  EXPECT_EQ(Tool("encrypt '" + dir + "g.hmd' --seed", dir).code, 2);
 
   // Play accepts it and sees the same tables; the editor's commands refuse it and write nothing.
   EXPECT_EQ(Tool("digest '" + enc + "'", dir).out, Tool("digest '" + dir + "g.hmd'", dir).out);

@@ -14,3 +14,7 @@ bool RegisterHmdtoolCommand(const HmdtoolCommand& command);
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitRefused = 2;
+constexpr int kExitUsage = 2;  // a usage error: as a refused input
+
+// Why the last file operation failed, in English ("No space left on device").
+const char* FileFailureReason();

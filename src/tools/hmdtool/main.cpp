@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_io.h"
 #include "platform/headless/headless.h"
 #include "tools/hmdtool/commands.h"
 
@@ -25,10 +26,12 @@ void PrintHelp(FILE* out) {
     const char* nl = std::strchr(u, '\n');
     std::fprintf(out, "  %.*s\n", nl ? static_cast<int>(nl - u) : static_cast<int>(std::strlen(u)), u);
   }
-  std::fputs("exit codes: 0 success, 2 refused or unreadable input, 1 other failures\n", out);
+  std::fputs("exit codes: 0 success, 2 a usage error or a refused or unreadable input, 1 other failures\n", out);
 }
 
 }  // namespace
+
+const char* FileFailureReason() { return FileErrorName(LastFileError()); }
 
 bool RegisterHmdtoolCommand(const HmdtoolCommand& command) {
   if (registeredCount >= kMaxRegistered) return false;
@@ -39,7 +42,7 @@ bool RegisterHmdtoolCommand(const HmdtoolCommand& command) {
 int main(int argc, char** argv) {
   if (argc < 2) {
     PrintHelp(stderr);
-    return kExitFailure;
+    return kExitUsage;
   }
   if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "help") == 0) {
     PrintHelp(stdout);
@@ -52,5 +55,5 @@ int main(int argc, char** argv) {
     if (std::strcmp(registered[i].name, argv[1]) == 0) return registered[i].run(argc - 1, argv + 1);
   std::fprintf(stderr, "hmdtool: unknown command %s\n", argv[1]);
   PrintHelp(stderr);
-  return kExitFailure;
+  return kExitUsage;
 }

@@ -1,12 +1,15 @@
 // hmdtool import-picture and export-picture: a picture file into a sprite pack
 // as the editor imports it, and a sprite pack out to a 24-bit BMP as the game
 // reads it.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include "commands.h"
 #include "gfx/picture.h"
 #include "gfx/surface.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -16,9 +19,9 @@ constexpr const char* kExportUsage =
     "export-picture IN.sp OUT.bmp  a sprite pack as the game reads it, written as a 24-bit BMP";
 
 bool Readable(const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (f == nullptr) return false;
-  std::fclose(f);
+  int fd = OpenFileForReading(path);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
 }
 
@@ -37,17 +40,18 @@ int ImportPicture(int argc, char** argv) {
   if (ShowsHelp(argc, argv, kImportUsage)) return kExitOk;
   if (argc != 3) {
     std::fprintf(stderr, "usage: hmdtool %s\n", kImportUsage);
-    return kExitFailure;
+    return kExitUsage;
   }
   const char* in = argv[1];
   const char* out = argv[2];
   if (!Readable(in)) {
-    std::fprintf(stderr, "hmdtool: cannot read %s\n", in);
+    std::fprintf(stderr, "hmdtool: cannot read %s: %s\n", in, FileFailureReason());
     return kExitRefused;
   }
   if (ImportToSpritePack(in, out) == 0) {
     // Tell a refused picture from a failed write: a picture that decodes was
     // refused by nothing but the output.
+    int writeError = LastFileError();
     Surface probe;
     int decodable = 0;
     if (CreateSurface(&probe, 10, 10, 24) != 0) {
@@ -58,7 +62,7 @@ int ImportPicture(int argc, char** argv) {
       std::fprintf(stderr, "hmdtool: %s is not a BMP or JPEG picture that can be read\n", in);
       return kExitRefused;
     }
-    std::fprintf(stderr, "hmdtool: cannot write %s\n", out);
+    std::fprintf(stderr, "hmdtool: cannot write %s: %s\n", out, FileErrorName(writeError));
     return kExitFailure;
   }
   return kExitOk;
@@ -68,7 +72,7 @@ int ExportPicture(int argc, char** argv) {
   if (ShowsHelp(argc, argv, kExportUsage)) return kExitOk;
   if (argc != 3) {
     std::fprintf(stderr, "usage: hmdtool %s\n", kExportUsage);
-    return kExitFailure;
+    return kExitUsage;
   }
   const char* in = argv[1];
   const char* out = argv[2];
@@ -80,8 +84,8 @@ int ExportPicture(int argc, char** argv) {
   int written = SaveBmpFile(&picture, out);
   DestroySurface(&picture);
   if (written == 0) {
-    std::remove(out);
-    std::fprintf(stderr, "hmdtool: cannot write %s\n", out);
+    // The writer has left any file that was at out as it was.
+    std::fprintf(stderr, "hmdtool: cannot write %s: %s\n", out, FileFailureReason());
     return kExitFailure;
   }
   return kExitOk;

@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -65,7 +66,7 @@ bool WantsHelp(int argc, char** argv) {
 
 int BadUsage(const char* name) {
   std::fputs(UsageOf(name), stderr);
-  return kExitFailure;
+  return kExitUsage;
 }
 
 // Opens path as play (allowEncrypted 1) or the editor (0) does. The scenario's
@@ -74,14 +75,15 @@ int BadUsage(const char* name) {
 int Open(const char* path, int allowEncrypted) {
   char full[kFilePathSize];
   if (::realpath(path, full) == nullptr) {
-    std::fprintf(stderr, "hmdtool: cannot read %s\n", path);
+    std::fprintf(stderr, "hmdtool: cannot read %s: %s\n", path, std::strerror(errno));
     return kExitRefused;
   }
+  SetLastFileError(0);
   if (OpenScenarioPath(full, allowEncrypted)) return 0;
   if (LastScenarioMessage)
     std::fprintf(stderr, "hmdtool: %s: %s\n", path, SjisToUtf8(LastScenarioMessage).c_str());
   else
-    std::fprintf(stderr, "hmdtool: cannot read %s\n", path);
+    std::fprintf(stderr, "hmdtool: cannot read %s: %s\n", path, FileFailureReason());
   return kExitRefused;
 }
 
@@ -122,7 +124,7 @@ int Upgrade(int argc, char** argv) {
   if (argc != 3) return BadUsage("upgrade");
   if (int rc = Open(argv[1], 0)) return rc;
   if (!SaveScenarioTo(argv[2])) {
-    std::fprintf(stderr, "hmdtool: cannot write %s\n", argv[2]);
+    std::fprintf(stderr, "hmdtool: cannot write %s: %s\n", argv[2], FileFailureReason());
     return 1;
   }
   return 0;
@@ -159,7 +161,7 @@ int Encrypt(int argc, char** argv) {
   SeedRandom(seeded ? seed : static_cast<uint32_t>(std::time(nullptr)));
   char path[kFilePathSize];
   if (!EncryptedScenarioPath(path, sizeof path) || !ExportEncryptedScenario()) {
-    std::fprintf(stderr, "hmdtool: cannot write the encrypted copy of %s\n", file);
+    std::fprintf(stderr, "hmdtool: cannot write the encrypted copy of %s: %s\n", file, FileFailureReason());
     return 1;
   }
   std::printf("%s\n", path);
@@ -171,7 +173,7 @@ int ReadMe(int argc, char** argv) {
   if (int rc = Open(argv[1], 0)) return rc;
   char path[kFilePathSize];
   if (!ReadMePath(path, sizeof path) || !CreateReadMe()) {
-    std::fprintf(stderr, "hmdtool: cannot write the ReadMe of %s\n", argv[1]);
+    std::fprintf(stderr, "hmdtool: cannot write the ReadMe of %s: %s\n", argv[1], FileFailureReason());
     return 1;
   }
   std::printf("%s\n", path);

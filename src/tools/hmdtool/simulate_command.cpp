@@ -67,10 +67,12 @@ int Simulate(int argc, char** argv) {
   if (!file || !out || !haveLevel || !haveMonths) goto usage;
   {
     SeedRandom(seed);
+    SetLastFileError(0);
     if (!OpenScenarioPath(file, 1)) {
-      std::fprintf(
-          stderr, "hmdtool simulate: %s\n",
-          SjisToUtf8(LastScenarioMessage ? LastScenarioMessage : "このシナリオファイルは読み込めません").c_str());
+      if (LastScenarioMessage)
+        std::fprintf(stderr, "hmdtool simulate: %s: %s\n", file, SjisToUtf8(LastScenarioMessage).c_str());
+      else
+        std::fprintf(stderr, "hmdtool simulate: cannot read %s: %s\n", file, FileFailureReason());
       return kExitRefused;
     }
     LoadPersistentVariables();
@@ -90,7 +92,7 @@ int Simulate(int argc, char** argv) {
     static uint8_t bytes[kSavedGameSize];
     WriteSavedGameBytes(bytes, 0);
     if (!WriteWholeFile(out, bytes, sizeof bytes)) {
-      std::fprintf(stderr, "hmdtool simulate: cannot write %s\n", out);
+      std::fprintf(stderr, "hmdtool simulate: cannot write %s: %s\n", out, FileFailureReason());
       return kExitFailure;
     }
     std::printf("%u months, stopped at sub-state 0x%X, %d/%d\n", r.monthChanges, r.stopState,
@@ -134,7 +136,7 @@ int GenerateScenarioCommand(int argc, char** argv) {
   }
   GenerateScenario(static_cast<int>(countries), static_cast<int>(greatKings), seed);
   if (!SaveScenarioTo(out)) {
-    std::fprintf(stderr, "hmdtool generate-scenario: cannot write %s\n", out);
+    std::fprintf(stderr, "hmdtool generate-scenario: cannot write %s: %s\n", out, FileFailureReason());
     return kExitFailure;
   }
   std::printf("%s\n", out);
