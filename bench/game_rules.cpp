@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "game/scenario_generator.h"
-#include "game/watch_game.h"
+#include "base/random.h"
 #include "platform/headless/headless.h"
+#include "play/watch_game.h"
 #include "scenario/file.h"
 #include "scenario/saved_game.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
-#include "shell/random.h"
+#include "tools/scenario_generator/scenario_generator.h"
 
 namespace {
 

@@ -41,7 +41,8 @@ void PlayBgm(uint32_t id);
 void PlayMusicFor(uint32_t group, uint32_t country);
 // Plays "Sound%04d.snd" once, asynchronously, cutting off the one playing.
 void PlaySoundEffect(uint32_t id);
-// StopAllSound is declared in shell/app.h.
+// Both music paths stopped, no current BGM, MusicState 0.
+void StopAllSound();
 
 void MciInit();                           // clears the record; called once at start-up
 int MciOpen();                            // opens MciDevice.path as MciDevice.deviceType

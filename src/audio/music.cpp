@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "audio/midi_player.h"
+#include "base/app_state.h"
 #include "platform/media_device.h"
 #include "platform/synth.h"
 #include "platform/wave_player.h"
 #include "scenario/file.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
 
 uint32_t CurrentBgm = 0xFFFF;
 uint32_t MusicState = kMusicNone;
@@ -220,4 +221,11 @@ void PlaySoundEffect(uint32_t id) {
     return;
   }
   PlayWaveAsync(resolved);
+}
+
+void StopAllSound() {
+  MciClose();
+  MidiClose();
+  CurrentBgm = 0xFFFF;
+  MusicState = 0;
 }

@@ -4,17 +4,16 @@
 
 #include <cstdio>
 
+#include "base/app_state.h"
+#include "base/input.h"
+#include "base/sjis_literal.h"
 #include "editor/editor_menu_screen.h"
+#include "gfx/screen.h"
 #include "platform/platform.h"
 #include "scenario/encrypted.h"
 #include "scenario/file.h"
 #include "scenario/readme.h"
 #include "scenario/scenario_file.h"
-#include "shell/app.h"
-#include "shell/input.h"
-#include "shell/main_menu.h"
-#include "shell/screen.h"
-#include "shell/sjis_literal.h"
 
 uint32_t EditorSelection = kNone;
 uint32_t EditorPage = 0;
@@ -32,7 +31,7 @@ constexpr uint32_t kScreensNotBuilt[] = {kEditCharacters, kEditMap,    kEditCoun
 
 void BuildMenu() {
   Platform().SetWindowTitle("ハルモダン工房 Version.1.05");
-  BuildScreen(kScreenEditorMenu, 0, kBuildReplace);
+  BuildScreenTable(kEditorMenuScreen, kBuildReplace);
   for (uint32_t id : kScreensNotBuilt) {
     if (ButtonControls[id] != 0) Platform().EnableControl(ButtonControls[id], false);
   }

@@ -9,5 +9,8 @@
 extern uint32_t EditorSelection;
 extern uint32_t EditorPage;
 
+// One step of the editor mode.
+int EditorStep();
+
 // The side panel's check: shown only for a loaded page titled "CM" while online.
 void PollSidePanel();

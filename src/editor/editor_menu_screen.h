@@ -1,28 +1,27 @@
 // The editor menu's screen table (screen 0x0300) and the ids of its buttons.
 #pragma once
 
-#include "shell/main_menu_screens.h"  // the group box colours
-#include "shell/screen.h"
-#include "shell/sjis_literal.h"
+#include "base/sjis_literal.h"
+#include "gfx/screen.h"
 
 constexpr uint32_t kScreenEditorMenu = 0x0300;
 
 enum EditorMenuButton : uint32_t {
-  kEditCharacters = 0,     // "キャラ設定"
-  kEditMap = 1,            // "マップ設定"
-  kEditCountries = 2,      // "国データ設定"
-  kEditResources = 3,      // "リソース読込"
-  kEditSettings = 4,       // "ゲーム設定編集"
-  kEditMusic = 5,          // "音楽設定"
-  kEditFormulas = 6,       // "各種計算式設定"
-  kEditEvents = 7,         // "イベント設定"
-  kEditNames = 8,          // "各種名称設定"
-  kEditMaxima = 9,         // "各種パラメータ最大値設定"
-  kEditCpuThinking = 10,   // "CPU思考(強い)の設定"
-  kEditSave = 0x10,        // "シナリオ保存"
-  kEditExport = 0x11,      // "暗号化シナリオ作成"
-  kEditReadMe = 0x12,      // "Read Me 作成"
-  kEditBackToTitle = 0xF0, // "タイトルに戻る"
+  kEditCharacters = 0,      // "キャラ設定"
+  kEditMap = 1,             // "マップ設定"
+  kEditCountries = 2,       // "国データ設定"
+  kEditResources = 3,       // "リソース読込"
+  kEditSettings = 4,        // "ゲーム設定編集"
+  kEditMusic = 5,           // "音楽設定"
+  kEditFormulas = 6,        // "各種計算式設定"
+  kEditEvents = 7,          // "イベント設定"
+  kEditNames = 8,           // "各種名称設定"
+  kEditMaxima = 9,          // "各種パラメータ最大値設定"
+  kEditCpuThinking = 10,    // "CPU思考(強い)の設定"
+  kEditSave = 0x10,         // "シナリオ保存"
+  kEditExport = 0x11,       // "暗号化シナリオ作成"
+  kEditReadMe = 0x12,       // "Read Me 作成"
+  kEditBackToTitle = 0xF0,  // "タイトルに戻る"
 };
 
 // clang-format off

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/app_state.h"
+#include "base/sjis_literal.h"
 #include "events/interpreter.h"
 #include "game/game_globals.h"
 #include "game/play_ui.h"
@@ -9,8 +11,6 @@
 #include "platform/platform.h"
 #include "scenario/operand.h"
 #include "scenario/saved_game.h"
-#include "shell/app.h"
-#include "shell/sjis_literal.h"
 
 namespace {
 

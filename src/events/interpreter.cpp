@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/app_state.h"
+#include "base/random.h"
+#include "base/sjis_literal.h"
 #include "game/game_globals.h"
 #include "game/play_ui.h"
 #include "game/rules.h"
 #include "scenario/operand.h"
 #include "scenario/saved_game.h"
-#include "shell/app.h"
-#include "shell/random.h"
-#include "shell/sjis_literal.h"
 
 EventRunStateRecord EventRunState;
 uint32_t LastStartedEvent = 0xFFFFFFFFu;

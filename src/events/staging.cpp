@@ -5,8 +5,9 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "base/app_state.h"
 #include "events/interpreter.h"
-#include "game/game_play.h"
+#include "game/game_globals.h"
 #include "game/map_view.h"
 #include "game/panels.h"
 #include "game/play_ui.h"
@@ -17,7 +18,6 @@
 #include "gfx/text.h"
 #include "platform/platform.h"
 #include "scenario/operand.h"
-#include "shell/app.h"
 
 namespace {
 

@@ -2,3 +2,4 @@
 #include "game/game_globals.h"
 
 uint32_t selectedCountry = 0xFFFFFFFFu;
+bool pulseSuppressed = false;

@@ -8,16 +8,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/app_state.h"
+#include "base/input.h"
+#include "base/sjis.h"
 #include "gfx/icon_cache.h"
 #include "gfx/picture.h"
 #include "gfx/screen_regions.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "platform/platform.h"
-#include "scenario/sjis.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
-#include "shell/input.h"
 
 uint32_t hoveredCountry = kNoCountry;
 uint32_t shownCountry = kNoCountry;

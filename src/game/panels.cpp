@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/app_state.h"
+#include "base/sjis.h"
 #include "game/map_view.h"
 #include "gfx/picture.h"
 #include "gfx/screen_regions.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "scenario/sjis.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/sjis_literal.h"
 #include "scenario/tables.h"
-#include "shell/sjis_literal.h"
 
 PlayUiHooks PlayUi = {};
 bool PlayDecisionPending = false;

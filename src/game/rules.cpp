@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/random.h"
+#include "base/sjis_literal.h"
 #include "game/game_globals.h"
-#include "shell/random.h"
-#include "shell/sjis_literal.h"
 
 RulesDisplayHooks RulesDisplay = {nullptr, nullptr, nullptr};
 char RulesMessageText[512];

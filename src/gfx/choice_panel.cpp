@@ -3,15 +3,14 @@
 // auto-repeat of the slider's arrow buttons.
 #include "gfx/choice_panel.h"
 
-#include "scenario/sjis.h"
-
 #include <cstdio>
 #include <cstring>
 
+#include "base/input.h"
+#include "base/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "platform/platform.h"
-#include "shell/input.h"
 
 ChoiceEntry ChoicePanel[kChoiceCells];
 uint32_t HighlightedChoice = kNoChoice;

@@ -32,7 +32,7 @@ struct ChoiceEntry {
 extern ChoiceEntry ChoicePanel[kChoiceCells];
 extern uint32_t HighlightedChoice;  // cell drawn as selected; kNoChoice = none
 extern uint32_t ChoiceResult;       // index of the chosen button; kNoChoice = none
-extern uint32_t RepeatCount;        // auto-repeat counter of the slider buttons (RepeatTick is in shell/input.h)
+extern uint32_t RepeatCount;        // auto-repeat counter of the slider buttons (RepeatTick is in base/input.h)
 
 // ClearClick, no result, no highlight, all eight cells emptied, the panel's
 // background restored from the skin; presents the panel when present is set.

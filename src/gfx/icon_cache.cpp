@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/app_state.h"
 #include "gfx/picture.h"
-#include "shell/app.h"
 
 IconSlot IconCache[kIconSlots];
 

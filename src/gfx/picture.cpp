@@ -1,4 +1,4 @@
-// Picture loaders, sprite packs, the imports, the built-in bitmaps and the skin.
+// Picture loaders, sprite packs and the imports.
 #include "gfx/picture.h"
 
 #include <algorithm>
@@ -12,25 +12,12 @@
 #include "platform/file_io.h"
 #include "platform/file_lookup.h"
 #include "platform/picture_decoder.h"
-#include "resources/embedded.h"
-#include "shell/app.h"
 
 namespace {
 
 // Picture files larger than this are not read (a picture of the program is a
 // few megabytes at most).
 constexpr long kMaxPictureFileBytes = 256L << 20;
-
-// The built-in bitmaps and the embedded files that hold them.
-struct BitmapResource {
-  int id;
-  const char* name;
-};
-constexpr BitmapResource kBitmapResources[] = {
-    {kResourceDefaultSkin, "skin.bmp"},
-    {kResourceTitle, "title.bmp"},
-    {kResourceLoading, "loading.bmp"},
-};
 
 // A regular file opened for reading under its own name or the same name in
 // another letter case; closed when the holder goes.
@@ -134,23 +121,6 @@ int HimetricToPixels(int himetric, int dpi) {
   int64_t tenths = static_cast<int64_t>(himetric) * dpi * 100 / 25400;
   if (tenths % 10 >= 9) tenths += 10;
   return static_cast<int>(tenths / 10);
-}
-
-int LoadBitmapResource(Surface* surface, int resourceId) {
-  if (surface == nullptr || surface->pixels == nullptr) return 0;
-  for (const BitmapResource& r : kBitmapResources) {
-    if (r.id != resourceId) continue;
-    size_t size = 0;
-    const unsigned char* data = FindEmbeddedResource(r.name, &size);
-    if (data == nullptr) return 0;
-    Surface bitmap;
-    if (DecodePicture(data, size, &bitmap) == 0) return 0;
-    Blit(surface, 0, 0, std::min(surface->width, bitmap.width), std::min(surface->height, bitmap.height), &bitmap, 0, 0,
-         kBlitCopy);
-    DestroySurface(&bitmap);
-    return 1;
-  }
-  return 0;
 }
 
 int LoadPictureFile(Surface* surface, const char* path, PictureRect* rect, bool stretch) {
@@ -376,10 +346,4 @@ int SaveBmpFile(const Surface* surface, const char* path) {
     ok = out.Write(row.data(), stride);
   }
   return out.Commit(ok);
-}
-
-int LoadSkin() {
-  std::string path = std::string(ProgramFolder) + "Edit/Resource/Skin.sp";
-  if (LoadSpritePack(&SkinSurface, path.c_str(), nullptr) != 0) return 1;
-  return LoadBitmapResource(&SkinSurface, kResourceDefaultSkin);
 }

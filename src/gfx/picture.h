@@ -1,5 +1,6 @@
 // Pictures and sprite packs: the loaders that decode pictures into a surface,
-// the .sp format, the two imports, the built-in bitmaps and the skin.
+// the .sp format, the two imports and the parts of the skin (the built-in
+// bitmaps and the skin's loading are in resources/built_in.h).
 #pragma once
 
 #include <cstdint>
@@ -22,12 +23,6 @@ constexpr int kSpritePackHeaderSize = 8;
 constexpr uint8_t kSpritePackRaw = 0;
 constexpr uint8_t kSpritePackEmbedded = 16;
 
-// Built-in bitmaps (24-bit): the default skin 800x650, the title and the
-// loading picture 800x600.
-constexpr int kResourceDefaultSkin = 102;
-constexpr int kResourceTitle = 104;
-constexpr int kResourceLoading = 105;
-
 // The skin's parts inside SkinSurface: x, y, width, height.
 struct SkinPart {
   int x, y, width, height;
@@ -41,10 +36,6 @@ constexpr SkinPart kSkinSliderRight = {470, 610, 15, 30};
 constexpr SkinPart kSkinSliderKnob = {560, 600, 9, 38};
 constexpr SkinPart kSkinSliderLeftSelected = {569, 600, 15, 30};
 constexpr SkinPart kSkinSliderRightSelected = {584, 600, 15, 30};
-
-// The built-in bitmap of that id copied to (0, 0) at the surface's full size
-// (no scaling; a smaller bitmap leaves the rest as it was). 1 or 0.
-int LoadBitmapResource(Surface* surface, int resourceId);
 
 // Any picture file the decoder reads (BMP, JPEG). stretch: scaled onto the
 // whole surface by area averaging; otherwise copied to (0, 0) and cut off.
@@ -79,10 +70,6 @@ int ImportToSpritePack(const char* input, const char* output);
 // raw pack at its header's size, an embedded picture decoded whole. The caller
 // destroys the surface. 1 or 0 (nothing allocated).
 int LoadSpritePackWhole(const char* path, Surface* out);
-
-// SkinSurface from "Skin.sp" of the resource folder, or the default skin
-// (resource 102) when that cannot be read. 1 when either loaded.
-int LoadSkin();
 
 // Picture sizes reported in HIMETRIC units (hundredths of a millimetre) to
 // pixels at dpi: a size within 0.1 pixel below a whole number goes up to it,

@@ -4,16 +4,7 @@
 
 #include <cstdint>
 
-// A bottom-up 24-bit image: the first row in memory is the bottom row, each
-// pixel is the bytes blue, green, red, and rows are padded to 4 bytes.
-struct Surface {
-  uint8_t* pixels = nullptr;
-  int32_t stride = 0;         // ((width * bitsPerPixel + 31) / 32) * 4
-  int32_t bytesPerPixel = 0;  // (bitsPerPixel + 7) / 8
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t bitsPerPixel = 0;
-};
+#include "platform/surface.h"
 
 enum ShapeKind : int { kShapeLine = 0, kShapeFrame = 1, kShapeFill = 2, kShapeHalfTint = 3, kShapeAddTint = 4 };
 
@@ -33,23 +24,6 @@ extern Surface MapSurface;    // 500x500, the scenario's map picture
 extern Surface WorkSurfaceA;  // 500x500 staging images for event effects
 extern Surface WorkSurfaceB;
 extern Surface WorkSurfaceC;
-
-// 1 on success; on failure the record is left empty and nothing stays allocated.
-// The pixels start zero (black).
-int CreateSurface(Surface* surface, int width, int height, int bitsPerPixel);
-int DestroySurface(Surface* surface);
-
-// Address of pixel (x, y), y counted from the top. No bounds checks.
-inline uint8_t* PixelAt(const Surface* s, int x, int y) {
-  return s->pixels + static_cast<intptr_t>(s->height - y - 1) * s->stride + static_cast<intptr_t>(x) * s->bytesPerPixel;
-}
-
-// 0xRRGGBB of pixel (x, y).
-uint32_t ReadPixel(const Surface* s, int x, int y);
-
-// The transparent colour test: only the upper four bits of each byte count,
-// so 0x0FF00F is transparent and 0x10F000 is not.
-inline bool IsColourKey(const uint8_t* bgr) { return bgr[0] < 16 && bgr[1] >= 240 && bgr[2] < 16; }
 
 int DrawShape(Surface* s, int x1, int y1, int x2, int y2, uint32_t colour, int shape);
 int Blit(Surface* dst, int x, int y, int width, int height, const Surface* src, int srcX, int srcY, int op);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gfx/surface.h"
+#include "platform/surface.h"
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jerror.h>

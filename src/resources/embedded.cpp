@@ -1,4 +1,4 @@
-// Lookup of the files embedded from src/resources/data/.
+// Lookup of the embedded built-in pictures.
 #include "resources/embedded.h"
 
 #include <cstring>

@@ -9,7 +9,7 @@ struct EmbeddedResource {
   const unsigned char* end;
 };
 
-// Table generated from src/resources/data/, ended by a record whose name is null.
+// Table generated from the built-in pictures (cmake/resources.cmake), ended by a record whose name is null.
 extern const EmbeddedResource kEmbeddedResources[];
 
 // The embedded file of that name (for example "skin.bmp"), or null with *size 0.

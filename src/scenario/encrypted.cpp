@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/app_state.h"
+#include "base/random.h"
 #include "scenario/record_stream.h"
 #include "scenario/scenario_file.h"
 #include "scenario/scenario_format.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
-#include "shell/random.h"
 
 void StartKeyStream(KeyStream* key, uint32_t factorA, uint32_t factorB) {
   key->factorA = factorA;

@@ -9,15 +9,15 @@
 #include <cstring>
 #include <string>
 
+#include "base/app_state.h"
+#include "base/sjis.h"
+#include "base/sjis_literal.h"
 #include "platform/settings.h"
 #include "platform/text_convert.h"
+#include "platform/web_address.h"
 #include "scenario/file.h"
 #include "scenario/scenario_file.h"
-#include "scenario/sjis.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
-#include "shell/sjis_literal.h"
-#include "shell/web_address.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The Shift-JIS-aware text fields of the compact event block.
 #include "scenario/record_stream.h"
 
+#include "base/sjis.h"
 #include "scenario/encrypted.h"
-#include "scenario/sjis.h"
 
 void StreamReader::SetKey(KeyStream* key) {
   key_ = key;

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <memory>
 
+#include "base/app_state.h"
+#include "base/sjis.h"
+#include "base/sjis_literal.h"
 #include "platform/platform.h"
 #include "scenario/file.h"
 #include "scenario/record_stream.h"
-#include "scenario/sjis.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
-#include "shell/sjis_literal.h"
 
 uint32_t (*SavedGameCurrentEvent)() = nullptr;
 void (*RestoreEventRunnerAfterLoad)(uint32_t currentEvent) = nullptr;

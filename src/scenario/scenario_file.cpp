@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
+#include "base/app_state.h"
+#include "base/sjis_literal.h"
 #include "platform/platform.h"
 #include "scenario/file.h"
 #include "scenario/scenario_format.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
-#include "shell/sjis_literal.h"
 
 ScenarioScreenHooks ScenarioScreen = {};
 const char* LastScenarioMessage = nullptr;

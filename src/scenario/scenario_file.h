@@ -25,14 +25,6 @@ struct ScenarioScreenHooks {
 };
 extern ScenarioScreenHooks ScenarioScreen;
 
-// Installs the hooks that draw into BackSurface and present (see scenario_screen.cpp).
-// The skin and icon reloads stay as they are: the picture loaders install them.
-void UseScenarioScreen();
-// What UseScenarioScreen's drawing needs from the picture and text code, set by
-// that code; while null the loading picture and the progress text are left out.
-extern void (*DrawLoadingPictureHook)();                              // resource 105 over BackSurface
-extern void (*DrawProgressTextHook)(int x, int y, const char* text);  // white, size 10, no background
-
 // The Shift-JIS text of the last refusal message shown by an open (null when
 // the last open showed none), for tools that report it.
 extern const char* LastScenarioMessage;

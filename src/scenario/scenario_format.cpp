@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstring>
 
+#include "base/sjis_literal.h"
 #include "scenario/encrypted.h"
 #include "scenario/file.h"
 #include "scenario/record_stream.h"
 #include "scenario/tables.h"
-#include "shell/sjis_literal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/sjis_literal.h"
+#include "base/sjis_literal.h"
 
 Character Characters[kCharacterCount];
 Country Countries[kCountryCount];

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/none.h"
+
 // ---- table sizes and ids
 constexpr int kCharacterCount = 1000;  // ids 0..999; 0 is the default character
 constexpr int kCountryCount = 100;     // indices 0..99
@@ -29,11 +31,6 @@ constexpr int kIconCount = 100;
 constexpr int kBgmCount = 50;
 constexpr int kSoundCount = 1000;
 constexpr int kPictureCount = 10000;
-// Also defined by scenario/tables.h and shell/input.h: whichever comes first defines it.
-#ifndef HARMODAN_NONE_DEFINED
-#define HARMODAN_NONE_DEFINED
-constexpr uint32_t kNone = 0xFFFF;  // unplaced country x, empty route slot, no BGM, no selection
-#endif
 
 // ---- Character (76 bytes)
 struct Character {

@@ -8,20 +8,22 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "audio/audio.h"
+#include "base/input.h"
+#include "base/sjis_literal.h"
 #include "gfx/picture.h"
+#include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
+#include "platform/web_address.h"
+#include "resources/built_in.h"
 #include "scenario/file.h"
 #include "scenario/saved_game.h"
 #include "scenario/scenario_file.h"
 #include "shell/app.h"
-#include "shell/input.h"
 #include "shell/main_menu_screens.h"
-#include "shell/screen.h"
 #include "shell/screen_directory.h"
-#include "shell/sjis_literal.h"
 #include "shell/title_fade.h"
-#include "shell/web_address.h"
 
 namespace {
 

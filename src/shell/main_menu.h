@@ -5,10 +5,6 @@
 
 #include "platform/platform.h"
 
-// The check of a web panel that was told to load: once it is no longer busy,
-// shows it if the page's title is exactly "CM" and it is online, and clears
-// its pending flag either way. Does nothing while it loads.
-void PollWebPanel(ControlHandle panel, bool* pending);
 // The main menu's news check: PollWebPanel of the news panel and NewsPending.
 void PollNewsPanel();
 

@@ -2,8 +2,8 @@
 // the element ids of the menu's buttons.
 #pragma once
 
-#include "shell/screen.h"
-#include "shell/sjis_literal.h"
+#include "base/sjis_literal.h"
+#include "gfx/screen.h"
 
 enum MainMenuButton : uint32_t {
   kMenuStartGame = 0,     // "ゲーム開始"
@@ -19,12 +19,6 @@ enum MainMenuButton : uint32_t {
 constexpr const char* kNewsPagePath = "/Harmodan/cmw.cgi";
 constexpr const char* kHomePagePath = "/Harmodan/";
 constexpr const char* kPlazaPagePath = "/Harmodan/park.cgi";
-
-// Label, frame and fill colours of the group boxes.
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kTabEdge = 0xA0A0C0;
-constexpr uint32_t kTabFill = 0xC0C0E0;
 
 // clang-format off
 // text, kind, id, x, y, w, h, a, b, colour

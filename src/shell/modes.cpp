@@ -1,13 +1,8 @@
 // Mode switching and the dispatch of one mode step.
+#include "editor/editor_menu.h"
+#include "play/game_play.h"
+#include "play/game_start.h"
 #include "shell/app.h"
-
-uint32_t Mode = kModeMainMenu;
-uint32_t SubState = 0;
-
-void SetMode(uint32_t mode) {
-  Mode = mode;
-  SubState = 0;
-}
 
 int RunModeStep() {
   switch (Mode) {

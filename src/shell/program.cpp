@@ -6,23 +6,19 @@
 #include <ctime>
 
 #include "audio/audio.h"
-#include "gfx/font.h"
+#include "base/input.h"
+#include "base/random.h"
+#include "base/sjis_literal.h"
+#include "game/scenario_screen.h"
 #include "gfx/icon_cache.h"
+#include "gfx/screen.h"
 #include "gfx/surface.h"
+#include "platform/font_spec.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "platform/web_address.h"
 #include "scenario/scenario_file.h"
 #include "shell/app.h"
-#include "shell/input.h"
-#include "shell/random.h"
-#include "shell/screen.h"
-#include "shell/sjis_literal.h"
-#include "shell/web_address.h"
-
-char ProgramFolder[260];
-bool TitleShown = false;
-uint32_t WaitUntil = 0;
-uint32_t FadeLevel = 0;
 
 namespace {
 
@@ -39,13 +35,6 @@ bool CreateBlackSurface(Surface* s, int width, int height, const char* name, boo
 }
 
 }  // namespace
-
-void StopAllSound() {
-  MciClose();
-  MidiClose();
-  CurrentBgm = 0xFFFF;
-  MusicState = 0;
-}
 
 int Initialise() {
   streamOpen = false;

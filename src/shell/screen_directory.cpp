@@ -1,15 +1,11 @@
 // The screen directory: every constant screen table by screen id and variant.
 #include "shell/screen_directory.h"
 
+#include "base/sjis_literal.h"
 #include "editor/editor_menu_screen.h"
 #include "shell/main_menu_screens.h"
-#include "shell/sjis_literal.h"
 
 namespace {
-
-constexpr ScreenElement kEmptyScreen[] = {
-    {"", kEnd, 0, 0, 0, 0, 0, 0, 0, 0},
-};
 
 template <size_t N>
 constexpr ScreenTableEntry Entry(uint32_t screenId, uint32_t variant, const ScreenElement (&elements)[N]) {
@@ -21,7 +17,7 @@ constexpr ScreenTableEntry kDirectory[] = {
     Entry(kScreenMainMenu, kAnyVariant, kMainMenuScreen),
     Entry(kScreenNewsBrowser, kAnyVariant, kNewsBrowserScreen),
     Entry(kScreenEditorMenu, kAnyVariant, kEditorMenuScreen),
-    Entry(kScreenBlank, kAnyVariant, kEmptyScreen),
+    Entry(kScreenBlank, kAnyVariant, kBlankScreen),
 };
 
 }  // namespace
@@ -30,10 +26,14 @@ const ScreenElement* FindScreenTable(uint32_t screenId, uint32_t variant) {
   for (const ScreenTableEntry& e : kDirectory) {
     if (e.screenId == screenId && (e.variant == kAnyVariant || e.variant == variant)) return e.elements;
   }
-  return kEmptyScreen;
+  return kBlankScreen;
 }
 
 const ScreenTableEntry* ScreenDirectory(size_t* count) {
   *count = sizeof kDirectory / sizeof kDirectory[0];
   return kDirectory;
+}
+
+void BuildScreen(uint32_t screenId, uint32_t variant, int buildMode) {
+  BuildScreenTable(FindScreenTable(screenId, variant), buildMode);
 }

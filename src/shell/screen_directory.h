@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/screen.h"
+#include "gfx/screen.h"
 
 // Screen ids of the shell's own screens.
 constexpr uint32_t kScreenMainMenu = 0x0000;
@@ -29,3 +29,8 @@ const ScreenElement* FindScreenTable(uint32_t screenId, uint32_t variant);
 
 // Every registered table.
 const ScreenTableEntry* ScreenDirectory(size_t* count);
+
+// Builds, adds or removes the screen of that id (and variant, for the ids
+// that have several tables) with BuildScreenTable. An id without a table is
+// an empty table.
+void BuildScreen(uint32_t screenId, uint32_t variant, int buildMode);

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "editor/editor_menu_screen.h"
+#include "gfx/screen.h"
 #include "platform/headless/headless.h"
+#include "platform/web_address.h"
 #include "scenario/encrypted.h"
 #include "scenario/readme.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
-#include "shell/screen.h"
-#include "shell/web_address.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <vector>
 
+#include "base/random.h"
 #include "game/game_globals.h"
 #include "game/play_ui.h"
 #include "game/rules.h"
 #include "scenario/operand.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
-#include "shell/random.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/random.h"
 #include "game/game_globals.h"
 #include "game/rules.h"
 #include "scenario/tables.h"
-#include "shell/random.h"
 
 // A new scenario with no placed country, a new game state and no display.
 inline void FreshGame() {

@@ -2,7 +2,7 @@
 // and the map: the title menu, the great-king choice with its confirmation,
 // the CPU level and battle display, the new game, the spectator path, loading
 // from the five slots, and the title and opening events through the runner.
-#include "game/game_start.h"
+#include "play/game_start.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/input.h"
 #include "game/game_globals.h"
 #include "game/map_view.h"
 #include "game/play_screen.h"
@@ -19,7 +20,6 @@
 #include "scenario/saved_game.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
-#include "shell/input.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ class GameStart : public ::testing::Test {
   }
   void Press(int x, int y) {
     RecordMouseMove(x, y);
-    RecordLeftDown(x, y);
+    RecordLeftDown(x, y, GetTickCount());
     hl->clock += 1;
     GameStartStep();
     RecordLeftUp();

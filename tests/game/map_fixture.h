@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/input.h"
 #include "game/map_view.h"
 #include "gfx/icon_cache.h"
 #include "gfx/picture.h"
@@ -19,7 +20,6 @@
 #include "platform/headless/headless.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
-#include "shell/input.h"
 
 namespace maptest {
 

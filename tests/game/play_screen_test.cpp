@@ -8,18 +8,18 @@
 #include <filesystem>
 #include <string>
 
+#include "base/input.h"
+#include "base/random.h"
 #include "events/interpreter.h"
-#include "game/game_play.h"
 #include "game/play_ui.h"
-#include "game/scenario_generator.h"
-#include "game/watch_game.h"
 #include "gfx/choice_panel.h"
 #include "platform/headless/headless.h"
+#include "play/game_play.h"
+#include "play/watch_game.h"
 #include "scenario/saved_game.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
-#include "shell/input.h"
-#include "shell/random.h"
+#include "tools/scenario_generator/scenario_generator.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ class PlayScreen : public ::testing::Test {
   void ClickSlot(int cell) {
     int x = 515 + 140 * (cell % 2) + 70, y = 305 + 50 * (cell / 2) + 25;
     RecordMouseMove(x, y);
-    RecordLeftDown(x, y);
+    RecordLeftDown(x, y, GetTickCount());
     Step();
     RecordLeftUp();
   }

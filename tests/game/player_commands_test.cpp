@@ -3,7 +3,7 @@
 // politics, military with the day-by-day battle (attacking and defending),
 // diplomacy, information, the function menu with save, load and delegation,
 // and the refusals on their conditions.
-#include "game/player_commands.h"
+#include "play/player_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/input.h"
+#include "base/random.h"
 #include "game/game_globals.h"
-#include "game/game_play.h"
 #include "game/map_view.h"
 #include "game/play_screen.h"
 #include "game/play_ui.h"
@@ -23,11 +24,10 @@
 #include "gfx/picture.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
+#include "play/game_play.h"
 #include "scenario/saved_game.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
-#include "shell/input.h"
-#include "shell/random.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ class PlayerCommands : public ::testing::Test {
   }
   void Press(int x, int y) {
     RecordMouseMove(x, y);
-    RecordLeftDown(x, y);
+    RecordLeftDown(x, y, GetTickCount());
     Step();
     RecordLeftUp();
   }

@@ -11,6 +11,7 @@
 #include "gfx/choice_panel.h"
 #include "gfx/message_window.h"
 #include "map_fixture.h"
+#include "resources/built_in.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "events/interpreter.h"
 #include "fixture.h"
-#include "game/game_play.h"
 #include "game/play_ui.h"
-#include "game/scenario_generator.h"
-#include "game/watch_game.h"
+#include "play/game_play.h"
+#include "play/watch_game.h"
 #include "scenario/saved_game.h"
 #include "shell/app.h"
+#include "tools/scenario_generator/scenario_generator.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "base/input.h"
 #include "game_screen_fixture.h"
-#include "shell/input.h"
 
 namespace {
 
@@ -275,7 +275,7 @@ TEST_F(SliderTest, DoubleClickOnAnArrowJumpsToTheBound) {
   PollChoicePanel(0);
   EXPECT_EQ(S().hoverPart, kSliderMinus);
   EXPECT_EQ(At(591, kRowY + 11), kMinusSelected);  // the hovered arrow is drawn selected
-  RecordLeftDoubleClick(597, kRowY + 20);
+  RecordLeftDoubleClick(597, kRowY + 20, GetTickCount());
   PollChoicePanel(0);
   EXPECT_EQ(S().value, 0u);
   EXPECT_EQ(ClickTick, kNoClick);
@@ -287,7 +287,7 @@ TEST_F(SliderTest, DoubleClickOnAnArrowJumpsToTheBound) {
   EXPECT_EQ(S().hoverPart, kSliderPlus);
   EXPECT_EQ(At(706, kRowY + 11), kPlusSelected);
   EXPECT_NE(At(591, kRowY + 11), kMinusSelected);
-  RecordLeftDoubleClick(712, kRowY + 20);
+  RecordLeftDoubleClick(712, kRowY + 20, GetTickCount());
   PollChoicePanel(0);
   EXPECT_EQ(S().value, 100u);
 }

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/input.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
-#include "shell/input.h"
 
 namespace widgettest {
 

@@ -9,6 +9,7 @@
 #include "fixtures.h"
 #include "gfx/icon_cache.h"
 #include "gfx/stretch.h"
+#include "resources/built_in.h"
 #include "resources/embedded.h"
 #include "shell/app.h"
 

@@ -12,6 +12,7 @@
 #include "gfx/picture.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "resources/built_in.h"
 #include "resources/embedded.h"
 
 namespace {

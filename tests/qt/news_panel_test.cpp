@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "base/input.h"
+#include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/web_panel.h"
-#include "shell/input.h"
+#include "platform/web_address.h"
 #include "shell/main_menu.h"
-#include "shell/screen.h"
 #include "shell/screen_directory.h"
-#include "shell/web_address.h"
 
 namespace {
 

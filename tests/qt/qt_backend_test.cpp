@@ -12,8 +12,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "base/input.h"
 #include "gfx/surface.h"
-#include "shell/input.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "editor/editor_menu.h"
 #include "editor/editor_menu_screen.h"
+#include "gfx/screen.h"
 #include "platform/headless/headless.h"
 #include "scenario/encrypted.h"
 #include "scenario/scenario_file.h"
 #include "shell/app.h"
-#include "shell/screen.h"
 #include "support.h"
 
 namespace {

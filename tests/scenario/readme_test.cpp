@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/settings.h"
+#include "platform/web_address.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
-#include "shell/web_address.h"
 #include "test_support.h"
 
 namespace {

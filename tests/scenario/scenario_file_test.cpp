@@ -7,7 +7,9 @@
 
 #include <cstring>
 
+#include "base/random.h"
 #include "fixture.h"
+#include "game/scenario_screen.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
 #include "scenario/encrypted.h"
@@ -15,7 +17,6 @@
 #include "scenario/scenario_format.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
-#include "shell/random.h"
 #include "test_support.h"
 
 namespace {

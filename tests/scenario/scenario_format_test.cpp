@@ -119,8 +119,12 @@ TEST_P(EveryVersion, ReadsItsBlocksAndFillsWhatItLacks) {
   }
   ScenarioSettings expected = ExpectedSettings(v);
   EXPECT_EQ(std::memcmp(&Settings, &expected, sizeof expected), 0) << "settings of version " << v;
-  if (v == 14 || v == 15) EXPECT_EQ(std::string(Settings.title), kTitle.substr(0, 12));
-  if (v < 9) EXPECT_EQ(Settings.routeDisplay, 1);
+  if (v == 14 || v == 15) {
+    EXPECT_EQ(std::string(Settings.title), kTitle.substr(0, 12));
+  }
+  if (v < 9) {
+    EXPECT_EQ(Settings.routeDisplay, 1);
+  }
 
   for (int k : {0, 99}) {
     EXPECT_EQ(MusicAssignments[k].bgmId, r.music ? uint32_t(k) : 0u);
@@ -175,7 +179,9 @@ TEST_P(EveryVersion, ReadsItsBlocksAndFillsWhatItLacks) {
       EXPECT_EQ(std::string(ScenarioNames[i]), Fmt("N%02d", i));
     }
   }
-  if (!r.names) EXPECT_STREQ(ScenarioNames[1], "大王");
+  if (!r.names) {
+    EXPECT_STREQ(ScenarioNames[1], "大王");
+  }
   for (int i = 0; i < 7; ++i) EXPECT_EQ(ParameterMaxima[i], r.maxima ? 500 + i : kDefaultParameterMaxima[i]);
   for (int i = 0; i < 34; ++i) EXPECT_EQ(CpuThinking[i], r.cpu ? 700 + i : kDefaultCpuThinking[i]);
 
@@ -356,8 +362,12 @@ TEST(ScenarioFormat, FilesThatEndEarlyAreReadAsFarAsTheyGo) {
       EXPECT_EQ(Characters[0].politics, 1u);
       EXPECT_EQ(Characters[1].name[0], 0);
     }
-    if (cut < 90401) EXPECT_EQ(Settings.startYear, 0u);
-    if (cut < full.size() - 136) EXPECT_EQ(ParameterMaxima[0], 0);
+    if (cut < 90401) {
+      EXPECT_EQ(Settings.startYear, 0u);
+    }
+    if (cut < full.size() - 136) {
+      EXPECT_EQ(ParameterMaxima[0], 0);
+    }
     if (cut == full.size() - 3) {
       EXPECT_EQ(CpuThinking[32], 732);
       EXPECT_EQ(CpuThinking[33], 0xDD) << "the last value cut to its first byte (733 = 0x2DD)";

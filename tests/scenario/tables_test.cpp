@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/sjis.h"
 #include "scenario/operand.h"
-#include "scenario/sjis.h"
 
 namespace {
 

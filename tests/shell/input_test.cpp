@@ -1,5 +1,5 @@
 // Input recording through the headless backend, as the window reports it.
-#include "shell/input.h"
+#include "base/input.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_F(InputTest, DoubleClickIsPressReleaseThenFlaggedPress) {
   hl->MouseDown(5, 5);
   hl->MouseUp(5, 5);
   EXPECT_FALSE(DoubleClick);
-  RecordLeftDoubleClick(5, 5);
+  RecordLeftDoubleClick(5, 5, GetTickCount());
   EXPECT_TRUE(DoubleClick);
   EXPECT_NE(ClickTick, kNoClick);
   RecordLeftUp();

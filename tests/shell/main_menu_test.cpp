@@ -8,17 +8,17 @@
 #include <filesystem>
 #include <string>
 
+#include "base/input.h"
+#include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
 #include "platform/settings.h"
+#include "platform/web_address.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
-#include "shell/input.h"
 #include "shell/main_menu_screens.h"
-#include "shell/screen.h"
 #include "shell/title_fade.h"
-#include "shell/web_address.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(MainMenuTest, ReturningToTheMenuShowsItAtOnceAndReloadsTheNews) {
   NewsPending = false;
   SetMode(kModeEditor);  // into the editor and straight back to the title
   RunMainLoop(2);
-  PressedButton = 0xF0;   // "タイトルに戻る"
+  PressedButton = 0xF0;  // "タイトルに戻る"
   int passes = RunUntilMenu();
   EXPECT_LE(passes, 4);
   EXPECT_EQ(Buttons(), 7);

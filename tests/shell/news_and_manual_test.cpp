@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "base/input.h"
+#include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
-#include "shell/input.h"
+#include "platform/web_address.h"
 #include "shell/main_menu.h"
-#include "shell/screen.h"
 #include "shell/screen_directory.h"
-#include "shell/web_address.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 
+#include "base/input.h"
+#include "base/random.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
 #include "platform/instance_lock.h"
 #include "shell/app.h"
 #include "shell/dialogs.h"
-#include "shell/input.h"
-#include "shell/random.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "base/input.h"
+#include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
-#include "shell/input.h"
+#include "platform/web_address.h"
 #include "shell/main_menu_screens.h"
-#include "shell/screen.h"
 #include "shell/screen_directory.h"
-#include "shell/web_address.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "gfx/screen.h"
 #include "shell/main_menu_screens.h"
-#include "shell/screen.h"
 #include "shell/screen_directory.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
-#include "gfx/surface.h"
+#include "base/input.h"
 #include "platform/audio_output.h"
-#include "shell/input.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -262,7 +262,7 @@ size_t HeadlessBackend::BrowserTitle(ControlHandle browser, char* buffer, size_t
 void HeadlessBackend::MouseMove(int x, int y) { RecordMouseMove(x, y); }
 void HeadlessBackend::MouseDown(int x, int y) {
   RecordMouseMove(x, y);
-  RecordLeftDown(x, y);
+  RecordLeftDown(x, y, TickCount());
 }
 void HeadlessBackend::MouseUp(int x, int y) {
   RecordMouseMove(x, y);
@@ -276,12 +276,12 @@ void HeadlessBackend::DoubleClickAt(int x, int y) {
   MouseDown(x, y);
   MouseUp(x, y);
   RecordMouseMove(x, y);
-  RecordLeftDoubleClick(x, y);
+  RecordLeftDoubleClick(x, y, TickCount());
   MouseUp(x, y);
 }
 void HeadlessBackend::RightClick(int x, int y) {
   RecordMouseMove(x, y);
-  RecordRightDown();
+  RecordRightDown(TickCount());
 }
 
 bool HeadlessBackend::ClickControl(uint32_t controlId) {

@@ -26,13 +26,13 @@
 #include <QUrl>
 #include <cstring>
 
-#include "gfx/font.h"
-#include "gfx/surface.h"
+#include "base/input.h"
 #include "platform/clock.h"
+#include "platform/font_spec.h"
 #include "platform/qt/web_panel.h"
+#include "platform/surface.h"
 #include "platform/text_convert.h"
 #include "resources/embedded.h"
-#include "shell/input.h"
 
 namespace {
 
@@ -156,13 +156,13 @@ class QtMainWindow : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override {
     QPoint p = e->position().toPoint();
-    if (e->button() == Qt::LeftButton) RecordLeftDown(p.x(), p.y());
-    if (e->button() == Qt::RightButton) RecordRightDown();
+    if (e->button() == Qt::LeftButton) RecordLeftDown(p.x(), p.y(), GetTickCount());
+    if (e->button() == Qt::RightButton) RecordRightDown(GetTickCount());
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     QPoint p = e->position().toPoint();
-    if (e->button() == Qt::LeftButton) RecordLeftDoubleClick(p.x(), p.y());
-    if (e->button() == Qt::RightButton) RecordRightDown();
+    if (e->button() == Qt::LeftButton) RecordLeftDoubleClick(p.x(), p.y(), GetTickCount());
+    if (e->button() == Qt::RightButton) RecordRightDown(GetTickCount());
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton) RecordLeftUp();

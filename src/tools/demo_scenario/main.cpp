@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/app_state.h"
 #include "game/map_view.h"
 #include "gfx/icon_cache.h"
 #include "gfx/picture.h"
@@ -15,7 +16,6 @@
 #include "platform/headless/headless.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
 #include "tools/demo_scenario/face_art.h"
 #include "tools/demo_scenario/icon_art.h"
 #include "tools/demo_scenario/map_art.h"

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 
+#include "base/random.h"
 #include "platform/text_convert.h"
 #include "scenario/encrypted.h"
 #include "scenario/file.h"
@@ -16,7 +17,6 @@
 #include "scenario/scenario_file.h"
 #include "scenario/scenario_format.h"
 #include "scenario/tables.h"
-#include "shell/random.h"
 #include "tools/hmdtool/commands.h"
 #include "tools/hmdtool/sha256.h"
 

@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/random.h"
 #include "commands.h"
-#include "game/scenario_generator.h"
-#include "game/watch_game.h"
 #include "platform/text_convert.h"
+#include "play/watch_game.h"
 #include "scenario/file.h"
 #include "scenario/saved_game.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
-#include "shell/random.h"
+#include "tools/scenario_generator/scenario_generator.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Linear congruential generator with the C library's constants.
-#include "shell/random.h"
+#include "base/random.h"
 
 namespace {
 uint32_t g_state = 1;

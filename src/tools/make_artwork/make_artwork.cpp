@@ -1,7 +1,7 @@
 // Generator of the built-in pictures: the default skin (resource 102), the
 // title (104) and loading (105) pictures as 24-bit BMP, and the window icon
 // in 48, 32, 24 and 16 pixels as PNG, all into the folder given on the
-// command line (src/resources/data/). Everything is drawn here from shapes,
+// command line (the build runs it into build/<preset>/generated/artwork/). Everything is drawn here from shapes,
 // patterns and the program's own text rasteriser; nothing is read from disk.
 #include <zlib.h>
 

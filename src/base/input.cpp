@@ -1,7 +1,5 @@
 // Recording of window input into the input globals.
-#include "shell/input.h"
-
-#include "platform/platform.h"
+#include "base/input.h"
 
 IntPoint MousePos{-1, -1};
 uint32_t ClickTick = kNoClick;
@@ -39,19 +37,19 @@ void ResetInput() {
 // position left of or above the client area reads as a large value.
 void RecordMouseMove(int x, int y) { MousePos = {x & 0xFFFF, y & 0xFFFF}; }
 
-void RecordLeftDown(int x, int y) {
-  ClickTick = GetTickCount();
+void RecordLeftDown(int x, int y, uint32_t tick) {
+  ClickTick = tick;
   ClickPos = {x & 0xFFFF, y & 0xFFFF};
 }
 
-void RecordLeftDoubleClick(int x, int y) {
+void RecordLeftDoubleClick(int x, int y, uint32_t tick) {
   DoubleClick = true;
-  RecordLeftDown(x, y);
+  RecordLeftDown(x, y, tick);
 }
 
 void RecordLeftUp() { ClearClick(); }
 
-void RecordRightDown() { RightClickTick = GetTickCount(); }
+void RecordRightDown(uint32_t tick) { RightClickTick = tick; }
 
 void RecordCommand(uint32_t controlId, uint32_t notification) {
   if ((controlId & 0xF000) == kEditIdBase) {

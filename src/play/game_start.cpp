@@ -1,30 +1,29 @@
 // Game start: one state per pass, each either drawing and moving on or
 // waiting for a click on the choice panel or the map.
-#include "game/game_start.h"
+#include "play/game_start.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "audio/audio.h"
+#include "base/app_state.h"
+#include "base/input.h"
 #include "events/interpreter.h"
 #include "events/staging.h"
 #include "game/game_globals.h"
-#include "game/game_play.h"
 #include "game/map_view.h"
 #include "game/panels.h"
 #include "game/play_screen.h"
 #include "game/play_ui.h"
 #include "gfx/choice_panel.h"
 #include "gfx/message_window.h"
+#include "gfx/screen.h"
 #include "gfx/screen_regions.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
+#include "play/game_play.h"
 #include "scenario/saved_game.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
-#include "shell/input.h"
-#include "shell/screen.h"
-#include "shell/screen_directory.h"
 
 const char* const kProductTitle = "ハルモダン工房 Version.1.05";
 
@@ -63,7 +62,7 @@ void TitleScreen() {
   AttachPlayScreen();
   Platform().SetWindowTitle(Settings.title[0] ? Settings.title : kProductTitle);
   RequestMusic(kMusicOpening, kNone);
-  BuildScreen(kScreenBlank, 0, kBuildReplace);
+  BuildScreenTable(kBlankScreen, kBuildReplace);
   Blit(&BackSurface, 0, 0, 800, 600, &SkinSurface, 0, 0, kBlitCopy);
   GameState.playerGreatKing = kSpectator;
   GameState.confirmationsOff = 0;

@@ -1,5 +1,5 @@
 // The web server's host setting and the addresses formed from it.
-#include "shell/web_address.h"
+#include "platform/web_address.h"
 
 #include <cctype>
 #include <cstdio>

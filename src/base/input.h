@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "base/none.h"
+
 struct IntPoint {
   int x;
   int y;
@@ -23,11 +25,6 @@ extern uint32_t HoveredControl;  // full id (with range bits) of the control und
 extern uint32_t TabControl;      // full id of the control in which Tab was typed; 0xFFFF = none
 
 constexpr uint32_t kNoClick = 0xFFFFFFFFu;
-// Also defined by scenario/tables.h and shell/input.h: whichever comes first defines it.
-#ifndef HARMODAN_NONE_DEFINED
-#define HARMODAN_NONE_DEFINED
-constexpr uint32_t kNone = 0xFFFF;
-#endif
 
 // Control-id ranges: the low 12 bits are the element id of the screen table.
 constexpr uint32_t kListViewId = 0x1000;
@@ -41,12 +38,13 @@ void ClearClick();
 // Puts every input variable back to its start value.
 void ResetInput();
 
-// Recording entry points, called by the backends for what the window reports.
+// Recording entry points, called by the backends for what the window reports;
+// tick is the platform tick count at the press.
 void RecordMouseMove(int x, int y);
-void RecordLeftDown(int x, int y);
-void RecordLeftDoubleClick(int x, int y);
+void RecordLeftDown(int x, int y, uint32_t tick);
+void RecordLeftDoubleClick(int x, int y, uint32_t tick);
 void RecordLeftUp();
-void RecordRightDown();
+void RecordRightDown(uint32_t tick);
 // A command from a control: the full control id and its notification code.
 void RecordCommand(uint32_t controlId, uint32_t notification);
 // A click on the list view that hit a row (not the empty space below the rows).

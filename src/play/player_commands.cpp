@@ -1,12 +1,13 @@
 // The player's command menu and its dialogues, and the interactive battle.
 // Each sub-state either shows its choices and moves to its wait state, or
 // polls the choice panel (and the map, in the picks) and acts.
-#include "game/player_commands.h"
+#include "play/player_commands.h"
 
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
+#include "base/app_state.h"
 #include "game/game_globals.h"
 #include "game/map_view.h"
 #include "game/play_ui.h"
@@ -18,7 +19,6 @@
 #include "platform/platform.h"
 #include "scenario/saved_game.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
 
 bool playerBattle = false;
 

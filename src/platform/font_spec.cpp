@@ -1,5 +1,5 @@
 // Font descriptions and the controls' font.
-#include "gfx/font.h"
+#include "platform/font_spec.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
 // Playing a spectator game without a display: the title and opening events, the new game and the turn loop.
-#include "game/watch_game.h"
+#include "play/watch_game.h"
 
+#include "base/app_state.h"
 #include "events/interpreter.h"
-#include "game/game_play.h"
 #include "game/play_ui.h"
+#include "play/game_play.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
 
 namespace {
 

@@ -29,3 +29,6 @@ enum GameStartState : uint32_t {
 
 // The window title of a scenario without a title.
 extern const char* const kProductTitle;
+
+// One step of the game-start mode.
+int GameStartStep();

@@ -1,5 +1,5 @@
 // Shift-JIS stepping and whole-character copies.
-#include "scenario/sjis.h"
+#include "base/sjis.h"
 
 #include <cstring>
 

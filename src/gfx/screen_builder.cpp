@@ -1,14 +1,14 @@
 // BuildScreen: turns a screen table into drawn labels and boxes and real
 // controls, or removes one screen's controls again; and the control registry.
 #include <cstdio>
+#include <cstring>
 
+#include "base/input.h"
+#include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "platform/platform.h"
-#include "shell/input.h"
-#include "shell/screen.h"
-#include "shell/screen_directory.h"
-#include "shell/web_address.h"
+#include "platform/web_address.h"
 
 ControlHandle EditControls[kControlSlots];
 ControlHandle ButtonControls[kControlSlots];
@@ -179,8 +179,19 @@ void ResetControlRegistry() {
   SideBrowserPending = false;
 }
 
-void BuildScreen(uint32_t screenId, uint32_t variant, int buildMode) {
-  BuildScreenTable(FindScreenTable(screenId, variant), buildMode);
+const ScreenElement kBlankScreen[1] = {
+    {"", kEnd, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+
+void PollWebPanel(ControlHandle panel, bool* pending) {
+  if (panel == 0 || !*pending) return;
+  PlatformBackend& p = Platform();
+  if (p.BrowserBusy(panel)) return;  // still loading: look again on the next pass
+  char title[256];
+  p.BrowserTitle(panel, title, sizeof title);
+  bool offline = p.BrowserOffline(panel);
+  if (std::strcmp(title, "CM") == 0 && !offline) p.ShowControl(panel, true);
+  *pending = false;
 }
 
 void BuildScreenTable(const ScreenElement* table, int buildMode) {

@@ -1,5 +1,5 @@
 // Generation of a playable scenario of many countries, for tests and benchmarks.
-#include "game/scenario_generator.h"
+#include "tools/scenario_generator/scenario_generator.h"
 
 #include <cstdio>
 

@@ -1,22 +1,24 @@
 // The screens of the scenario operations: the loading picture with its progress
 // bar, the saving progress box, and the skin and icon reloads after an open.
+#include "game/scenario_screen.h"
+
 #include <cstdio>
 
+#include "base/sjis_literal.h"
 #include "gfx/icon_cache.h"
 #include "gfx/picture.h"
+#include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "resources/built_in.h"
 #include "scenario/scenario_file.h"
-#include "shell/screen.h"
-#include "shell/screen_directory.h"
-#include "shell/sjis_literal.h"
 
 namespace {
 
 bool HaveScreen() { return BackSurface.pixels != nullptr; }
 
 // The blank screen: the controls of the screen before are torn down, the back surface is black.
-void BlankScreen() { BuildScreen(kScreenBlank, 0, kBuildReplace); }
+void BlankScreen() { BuildScreenTable(kBlankScreen, kBuildReplace); }
 
 void ShowLoading(bool withProgressFrame) {
   if (!HaveScreen()) return;

@@ -1,25 +1,23 @@
 // The turn loop: month start, turns of each country, CPU thinking, battles, turn end, the next country and the ending.
-#include "game/game_play.h"
+#include "play/game_play.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "audio/audio.h"
+#include "base/app_state.h"
+#include "base/random.h"
+#include "base/sjis_literal.h"
 #include "events/interpreter.h"
 #include "game/cpu.h"
 #include "game/game_globals.h"
 #include "game/map_view.h"  // shownCountry
 #include "game/play_screen.h"
 #include "game/play_ui.h"
-#include "game/player_commands.h"
 #include "game/rules.h"
 #include "platform/platform.h"
+#include "play/player_commands.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
-#include "shell/random.h"
-#include "shell/sjis_literal.h"
-
-bool pulseSuppressed = false;
 
 void RequestMusic(uint32_t group, uint32_t country) {
   // Music is for a person watching; a game run without a display plays none.

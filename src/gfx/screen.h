@@ -57,12 +57,24 @@ enum BuildMode : int {
   kBuildRemoveQuietly = 3,  // remove this screen's controls without presenting
 };
 
-// Builds, adds or removes the screen of that id (and variant, for the ids
-// that have several tables). An id without a table is an empty table.
-// PressedButton is reset in every mode.
-void BuildScreen(uint32_t screenId, uint32_t variant, int buildMode);
-// The same for a table given directly (it must end with a kEnd record).
+// Builds, adds or removes the screen of that table (it must end with a kEnd
+// record). PressedButton is reset in every mode. Screens by id are built by
+// BuildScreen (shell/screen_directory.h).
 void BuildScreenTable(const ScreenElement* table, int buildMode);
+// The table of only the end record: with kBuildReplace, a black screen
+// without controls.
+extern const ScreenElement kBlankScreen[1];
+
+// The check of a web panel that was told to load: once it is no longer busy,
+// shows it if the page's title is exactly "CM" and it is online, and clears
+// its pending flag either way. Does nothing while it loads.
+void PollWebPanel(ControlHandle panel, bool* pending);
+
+// Label, frame and fill colours of the group boxes.
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kTabEdge = 0xA0A0C0;
+constexpr uint32_t kTabFill = 0xC0C0E0;
 
 // Empties the control registry without touching the backend (start-up, and
 // tests that install a fresh backend).
