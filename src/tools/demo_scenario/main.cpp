@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/app_state.h"
 #include "game/map_view.h"
@@ -19,8 +20,10 @@
 #include "tools/demo_scenario/face_art.h"
 #include "tools/demo_scenario/icon_art.h"
 #include "tools/demo_scenario/map_art.h"
+#include "tools/demo_scenario/music_art.h"
 #include "tools/demo_scenario/preview.h"
 #include "tools/demo_scenario/scenario_data.h"
+#include "tools/demo_scenario/sound_art.h"
 
 namespace {
 
@@ -42,6 +45,26 @@ bool Save(const Surface& s, const std::string& resourceFolder, const char* name)
     return false;
   }
   return true;
+}
+
+bool WriteBytes(const std::string& resourceFolder, const std::string& name, const void* data, size_t size) {
+  std::string path = resourceFolder + "/" + name;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  bool ok = f != nullptr && (size == 0 || std::fwrite(data, 1, size, f) == size);
+  if (f != nullptr && std::fclose(f) != 0) ok = false;
+  if (!ok) std::fprintf(stderr, "demo_scenario: cannot write %s\n", path.c_str());
+  return ok;
+}
+
+// A BGM or sound effect as the editor's import leaves it: the file's bytes
+// and, beside them, the name it was imported from (no terminator).
+bool WriteImported(const std::string& resourceFolder, const char* format, int id, const char* textFormat,
+                   const std::vector<uint8_t>& bytes, const char* sourceName) {
+  char name[32], text[32];
+  std::snprintf(name, sizeof name, format, id);
+  std::snprintf(text, sizeof text, textFormat, id);
+  return !bytes.empty() && WriteBytes(resourceFolder, name, bytes.data(), bytes.size()) &&
+         WriteBytes(resourceFolder, text, sourceName, std::strlen(sourceName));
 }
 
 }  // namespace
@@ -88,6 +111,10 @@ int main(int argc, char** argv) {
     ok = Save(face, resources, name);
     DestroySurface(&face);
   }
+  for (int i = 0; i < kDemoPieceCount && ok; ++i)
+    ok = WriteImported(resources, "Bgm%04d.bgm", i, "Bgm%04d.bgt", ComposeDemoPiece(i), DemoPieceFileName(i));
+  for (int i = 0; i < kDemoSoundCount && ok; ++i)
+    ok = WriteImported(resources, "Sound%04d.snd", i, "Sound%04d.snt", SynthesiseDemoSound(i), DemoSoundFileName(i));
   if (!ok) return 1;
 
   ResetScenario();

@@ -13,6 +13,7 @@
 
 #include "scenario/tables.h"
 #include "tools/demo_scenario/icon_art.h"
+#include "tools/demo_scenario/music_art.h"
 #include "tools/demo_scenario/noise.h"
 
 namespace {
@@ -130,6 +131,46 @@ void NameEvent(int event, const char* name, uint32_t trigger) {
 }
 
 constexpr uint32_t kEndEvent = 0xFFFF;
+// Operand references to the running event's variables 1..3.
+constexpr uint32_t kEventVariable1 = 0xF0000000, kEventVariable2 = 0xF0000001;
+
+// Staging lines (kind 9): op1 is the staging kind.
+enum : uint32_t {
+  kStageText = 0,
+  kStageRollText = 1,
+  kStageScreenEffect = 2,
+  kStageMusic = 3,
+  kStageWait = 4,
+  kStageBackground = 5,
+  kStageFrontImage = 6,
+  kStageFlash = 7,
+  kStageSoundEffect = 8,
+};
+EventLine& Stage(int event, int line, uint32_t stagingKind) {
+  EventLine& l = Line(event, line);
+  l.kind = LineKind::Staging;
+  l.op1 = stagingKind;
+  return l;
+}
+// EventVariable n (0..2) or GameVariable op6 (target 0x30) = the result of operation op3.
+EventLine& Variable(int event, int line, uint32_t target, uint32_t operation) {
+  EventLine& l = Line(event, line);
+  l.kind = LineKind::VariableOperation;
+  l.op1 = target, l.op3 = operation;
+  return l;
+}
+
+// Music by purpose: the title, the ending, the player's turn (with a piece of
+// his own for 緋村 玄信, great king 1) and battle. No situation of play asks
+// for music at a CPU's turn, so the demo's turn-start event plays it.
+void AssignMusic() {
+  const MusicAssignment rows[] = {{kPieceTitle, kMusicOpening, 0},
+                                  {kPieceEnding, kMusicEnding, 0},
+                                  {kPieceTurn, kMusicNormal, 0},
+                                  {kPieceGreatKing, kMusicNormalGreatKing, 1},
+                                  {kPieceBattle, kMusicBattle, 0}};
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) MusicAssignments[i] = rows[i];
+}
 
 void BuildEvents(const std::vector<Place>& places) {
   // Event 0, the opening (replacing the new scenario's one-line opening).
@@ -186,6 +227,13 @@ void BuildEvents(const std::vector<Place>& places) {
   Text(5, 2, "長き戦乱の末、#ncve1 は遂に蒼嶺大陸を統一した。");
   Text(5, 3, "七つに裂けた大地は再び一つとなり、#r新たな王朝の幕が開く。");
   Text(5, 4, "――蒼嶺戦記 完――");
+
+  // Event 6, at every turn: a CPU's turn has music of its own (the player's
+  // own turn is given its music by the music rows right after this event).
+  NameEvent(6, "他国の手番の曲", TriggerTurnStart);
+  Variable(6, 1, 0, 4);                             // EventVariable 1 = the player's great king
+  Branch(6, 2, 14, 0, kEventVariable1, kEndEvent);  // the acting country is the player's
+  Stage(6, 3, kStageMusic).op3 = kPieceCpuTurn;     // already playing: it goes on undisturbed
   (void)places;
 }
 
@@ -325,6 +373,7 @@ bool BuildDemoTables(const MapInfo& map) {
       addRoute(e.second, e.first);
     }
   }
+  AssignMusic();
   BuildEvents(places);
   return true;
 }
