@@ -66,6 +66,40 @@ void ReadVariableFile(const char* path, uint32_t* values) {
   s.U32Array(values, 100);  // values a short file lacks stay 0
 }
 
+// Offsets of the fields a load checks before it changes anything.
+constexpr size_t kAtPlayerGreatKing = 1;
+constexpr size_t kAtShowCpuBattles = 5;
+constexpr size_t kAtCpuLevel = 118;
+constexpr size_t kAtActingCountry = 1000122;
+constexpr size_t kAtResumeState = 1094718;
+
+// The sub-states of the turn loop that a save is made at: the points where
+// each trigger's events start, the command menu, and where a spectator run
+// stops (the month start and unification).
+constexpr uint32_t kResumeStates[] = {0, 2, 0x12, 0x1000, 0x3002, 0x3011, 0x3013, 0x400A, 0x4202};
+
+// The fields of data that hold values the program never saves are refused: a
+// game resumed at an unknown sub-state would sit on a screen without controls.
+// Fields past the end of a short file are not looked at (they keep their values).
+bool SavedGameValuesAcceptable(const uint8_t* data, size_t size) {
+  auto u32 = [&](size_t at, uint32_t* v) {
+    if (at + 4 > size) return false;
+    *v = LoadLe32(data + at);
+    return true;
+  };
+  uint32_t v;
+  if (u32(kAtPlayerGreatKing, &v) && v >= static_cast<uint32_t>(kCharacterCount) && v != kSpectator) return false;
+  if (size > kAtShowCpuBattles && data[kAtShowCpuBattles] > 1) return false;
+  if (u32(kAtCpuLevel, &v) && v > 2) return false;
+  if (u32(kAtActingCountry, &v) && v >= static_cast<uint32_t>(kCountryCount)) return false;
+  if (u32(kAtResumeState, &v)) {
+    bool known = false;
+    for (uint32_t state : kResumeStates) known = known || v == state;
+    if (!known) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SavedGamePath(int slot, char* out, size_t outSize) {
@@ -89,6 +123,7 @@ void WriteSavedGameBytes(uint8_t out[kSavedGameSize], uint32_t currentEvent) {
 
 int ReadSavedGameBytes(const uint8_t* data, size_t size, uint32_t* currentEvent) {
   if (size == 0 || data[0] != kSavedGameVersion) return 0;
+  if (!SavedGameValuesAcceptable(data, size)) return 0;
   StreamReader s(data + 1, size - 1);
   s.KeepFieldsPastEnd();
   SavedGameFields(s, *currentEvent);
@@ -111,10 +146,8 @@ int LoadGame(int slot) {
   std::unique_ptr<uint8_t[]> bytes(new uint8_t[kSavedGameSize]);
   size_t n = FileRead(&f, bytes.get(), 0, kSavedGameSize);
   FileClose(&f);
-  if (n == 0 || bytes[0] != kSavedGameVersion) return 0;
-
   uint32_t currentEvent = 0;
-  ReadSavedGameBytes(bytes.get(), n, &currentEvent);
+  if (ReadSavedGameBytes(bytes.get(), n, &currentEvent) == 0) return 0;  // nothing changed
   // The runner starts over at the saved event; a load never resumes a line.
   if (RestoreEventRunnerAfterLoad) RestoreEventRunnerAfterLoad(currentEvent);
 

@@ -29,8 +29,9 @@ bool ResourceVariablePath(char* out, size_t outSize);  // "%s/Save/val"
 // runner's currentEvent to the slot (replacing an earlier save only when the
 // whole file was written). 1 when written, 0 when not.
 int SaveGame(int slot);
-// Reads the slot over the scenario that is open. 0 when the file is missing or
-// its mark is not 6 (nothing changed); 1 after the load, with the window title
+// Reads the slot over the scenario that is open. 0 when the file is missing,
+// its mark is not 6, or it holds a resume state, CPU level, battle display,
+// player or acting country the program never saves (nothing changed); 1 after the load, with the window title
 // set to "%s [%d年 %d月]".
 int LoadGame(int slot);
 
@@ -42,6 +43,6 @@ void LoadPersistentVariables();
 
 // The saved game's bytes of the current state, and reading them back: the
 // part of SaveGame and LoadGame after the path. ReadSavedGameBytes gives 0 for
-// a mark other than 6; blocks past the end of data keep their values.
+// a mark other than 6 or values outside what the program saves (nothing read); blocks past the end of data keep their values.
 void WriteSavedGameBytes(uint8_t out[kSavedGameSize], uint32_t currentEvent);
 int ReadSavedGameBytes(const uint8_t* data, size_t size, uint32_t* currentEvent);
