@@ -8,11 +8,14 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/audio_output.h"
+#include "platform/file_io.h"
 
 struct AudioDecoder {
   AVFormatContext* format = nullptr;
@@ -101,11 +104,19 @@ AudioDecoder* DecoderOpen(const char* path) {
     quiet = true;
   }
   if (path == nullptr || path[0] == '\0') return nullptr;
+  // A regular file only, opened without blocking first (a FIFO would block FFmpeg's open).
+  int fd = OpenFileForReading(path);
+  if (fd < 0) return nullptr;
+  ::close(fd);
   auto* d = new AudioDecoder;
-  // Only the local file is read: no other protocol, whatever the path holds.
+  // Only the local file is read: no other protocol, whatever the path holds,
+  // and only the formats the program plays (MP3, WMA in ASF, WAVE), so that a
+  // file claiming to be a playlist or another container cannot make FFmpeg
+  // open other files.
   std::string url = std::string("file:") + path;
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
+  av_dict_set(&options, "format_whitelist", "mp3,asf,wav", 0);
   int r = avformat_open_input(&d->format, url.c_str(), nullptr, &options);
   av_dict_free(&options);
   if (r < 0) {

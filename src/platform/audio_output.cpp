@@ -66,6 +66,9 @@ void AudioOutputOpen() {
   if (!closeRegistered) std::atexit(CloseAtExit);
   closeRegistered = true;
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "harmodan");
+  // SDL would take SIGINT and SIGTERM for its own quit event, which nothing
+  // here reads: the program's own handlers stay (platform/quit_signal.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
   const char* reason = nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {

@@ -10,6 +10,9 @@
 #include "platform/audio_output.h"
 
 namespace {
+// How long closing a stream waits for its worker, which may be stuck in a
+// read of a file on a hung mount; after that the worker is left to finish alone.
+constexpr auto kWorkerWait = std::chrono::seconds(2);
 constexpr uint32_t kRingFrames = kAudioRate / 2;
 constexpr uint32_t kChunkFrames = 2048;
 }  // namespace
@@ -29,6 +32,9 @@ struct PcmStream {
   uint64_t played = 0;
   uint64_t limit = 0;  // frames of the range
   uint32_t fromMs = 0;
+  bool finished = false;   // the worker left its loop
+  bool abandoned = false;  // the worker frees the stream when it finishes
+  std::condition_variable finishedCv;
   std::thread worker;
 };
 
@@ -65,6 +71,14 @@ void Worker(PcmStream* s) {
     s->count += n;
     if (n < kChunkFrames) s->eof = true;
   }
+  s->finished = true;
+  s->finishedCv.notify_all();  // under the lock: the closer cannot free s before this returns
+  bool freeAlone = s->abandoned;
+  lock.unlock();
+  if (freeAlone) {
+    DecoderClose(s->decoder);
+    delete s;
+  }
 }
 
 }  // namespace
@@ -85,6 +99,14 @@ void PcmStreamDestroy(PcmStream* s) {
     s->quit = true;
   }
   s->wake.notify_all();
+  {
+    std::unique_lock<std::mutex> lock(s->mutex);
+    if (!s->finishedCv.wait_for(lock, kWorkerWait, [s] { return s->finished; })) {
+      s->abandoned = true;
+      s->worker.detach();
+      return;
+    }
+  }
   s->worker.join();
   DecoderClose(s->decoder);
   delete s;

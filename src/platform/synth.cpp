@@ -3,9 +3,10 @@
 #include "platform/synth.h"
 
 #include <fluidsynth.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,22 +15,29 @@
 #include <thread>
 
 #include "platform/audio_output.h"
+#include "platform/file_io.h"
+#include "platform/quit_signal.h"
 #include "platform/settings.h"
 
 namespace {
 
 constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+// How long the first music waits for a soundfont still loading (a soundfont on
+// a slow or hung mount); after that the music goes on without it.
+constexpr auto kFirstWait = std::chrono::seconds(20);
+// How long the exit waits for the loading thread before it leaves it behind.
+constexpr auto kExitWait = std::chrono::seconds(2);
 
-std::mutex g_createMutex;                // guards the creation below
-std::thread* g_preloadThread = nullptr;  // joined at exit, never destroyed
-bool g_preloadStarted = false;
+std::mutex g_mutex;                   // guards the state below; not held while loading
+std::condition_variable g_createdCv;  // g_created became true
+std::thread* g_loadThread = nullptr;  // never destroyed: it may still run at exit
+bool g_loadStarted = false;
 bool g_created = false;
-char g_soundFont[1024];  // a plain array: no destructor to race with the preload at exit
+bool g_waitedOnce = false;  // the first wait is over: later calls do not wait
+char g_soundFont[1024];     // a plain array: no destructor to race with the loading at exit
 bool g_soundFontChosen = false;
-fluid_settings_t* g_settings = nullptr;
 // Written once by the creation, read by the audio thread.
 std::atomic<fluid_synth_t*> g_synthPtr{nullptr};
-fluid_synth_t* g_synth = nullptr;  // the creating thread's copy
 bool g_hasSoundFont = false;
 
 void QuietLog(int, const char*, void*) {}
@@ -44,13 +52,27 @@ void ChooseSoundFont() {
   g_soundFontChosen = true;
 }
 
-void JoinPreload() {
-  if (g_preloadThread != nullptr && g_preloadThread->joinable()) g_preloadThread->join();
+// At exit: the loading thread is joined when it ends in time, else left
+// behind (it holds nothing the exit frees).
+void JoinLoadAtExit() {
+  std::unique_lock<std::mutex> lock(g_mutex);
+  if (g_loadThread == nullptr) return;
+  if (!g_createdCv.wait_for(lock, kExitWait, [] { return g_created; })) return;
+  lock.unlock();
+  if (g_loadThread->joinable()) g_loadThread->join();
 }
 
-void CreateSynth() {
-  std::lock_guard<std::mutex> lock(g_createMutex);
-  if (g_created) return;
+// A soundfont FluidSynth may open: a regular file, checked without blocking
+// (a FIFO or a device there would block the loading forever).
+bool SoundFontReadable(const char* path) {
+  int fd = OpenFileForReading(path);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// On the loading thread.
+void CreateSynth(std::string soundFont) {
   // FluidSynth reports missing samples and unknown sysex on stderr by itself;
   // the program says what matters in one line of its own.
   fluid_set_log_function(FLUID_PANIC, QuietLog, nullptr);
@@ -59,64 +81,82 @@ void CreateSynth() {
   fluid_set_log_function(FLUID_INFO, QuietLog, nullptr);
   fluid_set_log_function(FLUID_DBG, QuietLog, nullptr);
 
-  ChooseSoundFont();
-  g_settings = new_fluid_settings();
-  if (g_settings != nullptr) {
-    fluid_settings_setnum(g_settings, "synth.sample-rate", static_cast<double>(kAudioRate));
+  fluid_synth_t* synth = nullptr;
+  fluid_settings_t* settings = new_fluid_settings();
+  if (settings != nullptr) {
+    fluid_settings_setnum(settings, "synth.sample-rate", static_cast<double>(kAudioRate));
     // Samples are loaded as the presets are used: about 27 MB instead of 145.
-    fluid_settings_setint(g_settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     // 128 voices (twice what the wavetable synthesisers these songs were made
     // for had): a busy 16-channel song stays near 5% of a core instead of 9%
     // at the default 256, as release tails are the voices given up first.
-    fluid_settings_setint(g_settings, "synth.polyphony", 128);
+    fluid_settings_setint(settings, "synth.polyphony", 128);
     // One thread (the audio thread) drives the synthesiser, under AudioMutex.
-    fluid_settings_setint(g_settings, "synth.threadsafe-api", 0);
-    g_synth = new_fluid_synth(g_settings);
+    fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    synth = new_fluid_synth(settings);
   }
-  if (g_synth == nullptr) {
+  bool hasSoundFont = false;
+  if (synth == nullptr) {
     std::fputs("harmodan: the MIDI synthesiser cannot be created; MIDI music stays silent\n", stderr);
+  } else if (SoundFontReadable(soundFont.c_str()) && fluid_synth_sfload(synth, soundFont.c_str(), 1) != FLUID_FAILED) {
+    hasSoundFont = true;
   } else {
-    struct stat st {};
-    if (stat(g_soundFont, &st) == 0 && fluid_synth_sfload(g_synth, g_soundFont, 1) != FLUID_FAILED) {
-      g_hasSoundFont = true;
-    } else {
-      std::fprintf(stderr, "harmodan: no General MIDI soundfont at %s; MIDI music stays silent\n", g_soundFont);
-    }
+    std::fprintf(stderr, "harmodan: no General MIDI soundfont at %s; MIDI music stays silent\n", soundFont.c_str());
   }
-  g_synthPtr.store(g_synth);
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_hasSoundFont = hasSoundFont;
+  g_synthPtr.store(synth);
   g_created = true;
+  g_createdCv.notify_all();
+}
+
+// With g_mutex held; on the UI thread (the settings are read there only).
+void StartLoad() {
+  if (g_loadStarted) return;
+  g_loadStarted = true;
+  ChooseSoundFont();
+  g_loadThread = new std::thread(CreateSynth, std::string(g_soundFont));
+  std::atexit(JoinLoadAtExit);
 }
 
 }  // namespace
 
 void SetSoundFontPath(const char* path) {
-  std::lock_guard<std::mutex> lock(g_createMutex);
+  std::lock_guard<std::mutex> lock(g_mutex);
   SetSoundFont(path != nullptr ? path : "");
   g_soundFontChosen = true;
 }
 
 const char* SoundFontPath() {
-  std::lock_guard<std::mutex> lock(g_createMutex);
+  std::lock_guard<std::mutex> lock(g_mutex);
   ChooseSoundFont();
   return g_soundFont;
 }
 
 void SynthPreload() {
-  std::lock_guard<std::mutex> lock(g_createMutex);
-  if (g_preloadStarted || g_created) return;
-  g_preloadStarted = true;
-  ChooseSoundFont();  // on this thread: the settings are read by the UI thread only
-  g_preloadThread = new std::thread(CreateSynth);
-  std::atexit(JoinPreload);
+  std::lock_guard<std::mutex> lock(g_mutex);
+  StartLoad();
 }
 
 bool SynthReady() {
-  CreateSynth();  // waits on the mutex while a preload is loading
+  std::unique_lock<std::mutex> lock(g_mutex);
+  StartLoad();
+  if (!g_created && !g_waitedOnce) {
+    // In steps, so that a request to end the program is not held up.
+    auto until = std::chrono::steady_clock::now() + kFirstWait;
+    while (!g_created && !QuitSignalled() && std::chrono::steady_clock::now() < until)
+      g_createdCv.wait_for(lock, std::chrono::milliseconds(100));
+    g_waitedOnce = true;
+    if (!g_created)
+      std::fprintf(stderr, "harmodan: the soundfont %s is still loading; MIDI music stays silent until it is\n",
+                   g_soundFont);
+  }
   return g_synthPtr.load() != nullptr;
 }
 
 bool SynthHasSoundFont() {
   SynthReady();
+  std::lock_guard<std::mutex> lock(g_mutex);
   return g_hasSoundFont;
 }
 

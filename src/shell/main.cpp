@@ -6,6 +6,7 @@
 
 #include "platform/instance_lock.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/quit_signal.h"
 #include "shell/app.h"
 
 namespace {
@@ -35,6 +36,8 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
 }  // namespace
 
 int main(int argc, char** argv) {
+  // SIGTERM, Ctrl-C and a closed terminal end the program through its shutdown.
+  InstallQuitSignals();
   // A second copy leaves at once, before it opens a window.
   if (!AcquireInstanceLock("VORNIX_APPLICATION_GROUP_HARMODAN01")) return 0;
   if (!DisplayConfigured()) {

@@ -15,6 +15,7 @@
 #include "gfx/surface.h"
 #include "platform/font_spec.h"
 #include "platform/platform.h"
+#include "platform/quit_signal.h"
 #include "platform/settings.h"
 #include "platform/web_address.h"
 #include "scenario/scenario_file.h"
@@ -91,7 +92,7 @@ int RunMainLoop(uint64_t maxPasses) {
   for (uint64_t pass = 0; pass < maxPasses; ++pass) {
     // Window events always come first; a closed window ends the loop even in
     // the middle of a fade.
-    if (!Platform().ProcessEvents()) return 0;
+    if (!Platform().ProcessEvents() || QuitSignalled()) return 0;
     if (RunModeStep() == 0) return 0;
     if (MusicState == 0x20) MciPoll();
     SleepMs(1);
