@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game_start.h"
+#include "base/input.h"
 #include "game/play_screen.h"
 #include "gfx/choice_panel.h"
 #include "platform/headless/headless.h"
+#include "play/game_start.h"
 #include "scenario/record_stream.h"
 #include "scenario/saved_game.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
-#include "shell/input.h"
 #include "support.h"
 
 namespace {
@@ -50,7 +50,7 @@ class SavedGameValues : public ::testing::Test {
   void ClickSlot(int cell) {
     int x = 515 + 140 * (cell % 2) + 70, y = 305 + 50 * (cell / 2) + 25;
     RecordMouseMove(x, y);
-    RecordLeftDown(x, y);
+    RecordLeftDown(x, y, GetTickCount());
     hl->clock += 1;
     GameStartStep();
     RecordLeftUp();
