@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
+#include "base/app_state.h"
+#include "base/sjis.h"
 #include "gfx/picture.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "scenario/sjis.h"
-#include "shell/app.h"
 
 namespace {
 

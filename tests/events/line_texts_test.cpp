@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/app_state.h"
 #include "events/line_detail_box.h"
 #include "gfx/picture.h"
 #include "gfx/surface.h"
