@@ -129,6 +129,7 @@ TEST_F(QtBackendTest, MousePressReleaseAndDoubleClickOnTheWindow) {
   EXPECT_EQ(ClickPos.x, 100);
   EXPECT_EQ(ClickPos.y, 200);
   EXPECT_FALSE(DoubleClick);
+  backend.ProcessEvents();  // a pass: the mode step after it has seen the press
   QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(100, 200));
   EXPECT_EQ(ClickTick, kNoClick);
   // The second click of a double click arrives as a double-click event.
@@ -137,11 +138,28 @@ TEST_F(QtBackendTest, MousePressReleaseAndDoubleClickOnTheWindow) {
   QApplication::sendEvent(w, &dbl);
   EXPECT_TRUE(DoubleClick);
   EXPECT_NE(ClickTick, kNoClick);
+  backend.ProcessEvents();
   QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(100, 200));
   EXPECT_FALSE(DoubleClick);
   EXPECT_EQ(ClickTick, kNoClick);
   QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_NE(RightClickTick, 0u);
+}
+
+// A press and its release that arrive in the same pass of the event queue
+// (a quick click, a tap, a click while a step was busy) are one click: the
+// press stays visible to the mode step after that pass and is cleared by the
+// next pass.
+TEST_F(QtBackendTest, PressAndReleaseInOnePassStayUntilTheNextPass) {
+  QWidget* w = backend.Window();
+  backend.ProcessEvents();
+  QTest::mousePress(w, Qt::LeftButton, {}, QPoint(40, 60));
+  QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(40, 60));
+  EXPECT_NE(ClickTick, kNoClick);
+  EXPECT_EQ(ClickPos.x, 40);
+  EXPECT_EQ(ClickPos.y, 60);
+  backend.ProcessEvents();
+  EXPECT_EQ(ClickTick, kNoClick);
 }
 
 TEST_F(QtBackendTest, PresentShowsTheSurfaceTheRightWayUp) {

@@ -35,13 +35,11 @@ stop() {
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 }
-# A press held long enough for the program to see it, as a hand would.
+# A plain click, press and release at once, as a quick hand or a tap gives it.
 click() {
   xdotool mousemove --window "$win" "$1" "$2"
   sleep 0.15
-  xdotool mousedown 1
-  sleep 0.12
-  xdotool mouseup 1
+  xdotool click 1
   sleep "${3:-0.6}"
 }
 slot() { click $((515 + 140 * ($1 % 2) + 70)) $((305 + 50 * ($1 / 2) + 25)) "${2:-0.6}"; }

@@ -136,6 +136,18 @@ class QtMainWindow : public QWidget {
 
   const Surface* shown = nullptr;
   bool* quitFlag = nullptr;
+  // A left press recorded during the current pass of the event queue, and
+  // its release held back: a press and release that arrive in one pass stay
+  // one click for the mode step after it (see ProcessEvents).
+  bool pressInThisPass = false;
+  bool releaseHeldBack = false;
+  // Called at the start of every pass: a release held back in the previous
+  // pass takes effect now that one mode step has seen its press.
+  void StartPass() {
+    if (releaseHeldBack) RecordLeftUp();
+    releaseHeldBack = false;
+    pressInThisPass = false;
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -156,16 +168,29 @@ class QtMainWindow : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override {
     QPoint p = e->position().toPoint();
-    if (e->button() == Qt::LeftButton) RecordLeftDown(p.x(), p.y(), GetTickCount());
+    if (e->button() == Qt::LeftButton) {
+      RecordLeftDown(p.x(), p.y(), GetTickCount());
+      pressInThisPass = true;
+      releaseHeldBack = false;
+    }
     if (e->button() == Qt::RightButton) RecordRightDown(GetTickCount());
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     QPoint p = e->position().toPoint();
-    if (e->button() == Qt::LeftButton) RecordLeftDoubleClick(p.x(), p.y(), GetTickCount());
+    if (e->button() == Qt::LeftButton) {
+      RecordLeftDoubleClick(p.x(), p.y(), GetTickCount());
+      pressInThisPass = true;
+      releaseHeldBack = false;
+    }
     if (e->button() == Qt::RightButton) RecordRightDown(GetTickCount());
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) RecordLeftUp();
+    if (e->button() != Qt::LeftButton) return;
+    if (pressInThisPass) {
+      releaseHeldBack = true;  // no mode step has seen the press yet
+      return;
+    }
+    RecordLeftUp();
   }
   void closeEvent(QCloseEvent* e) override {
     if (quitFlag != nullptr) *quitFlag = true;
@@ -226,6 +251,7 @@ void QtBackend::DestroyMainWindow() {
 }
 
 bool QtBackend::ProcessEvents() {
+  if (window_ != nullptr) window_->StartPass();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   return !quit_ && window_ != nullptr;
