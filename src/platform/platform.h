@@ -57,8 +57,10 @@ class PlatformBackend {
   virtual int MessageBox(const char* caption, const char* text, int type) = 0;
   // filter: pairs of display text and pattern, each NUL-terminated, ended by an
   // empty text (the Windows filter layout). The result is a path in the file
-  // system's own bytes, NUL-terminated within bufferSize.
-  virtual bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize) = 0;
+  // system's own bytes, NUL-terminated within bufferSize. acceptLabel, when
+  // given, is the text of the confirming button (Shift-JIS).
+  virtual bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize,
+                          const char* acceptLabel = nullptr) = 0;
   // Opens a document path (file system bytes) or an address with the
   // desktop's default handler.
   virtual bool ShellOpen(const char* target) = 0;

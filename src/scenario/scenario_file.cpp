@@ -23,9 +23,11 @@ namespace {
 // Windows filter layout: text, pattern, ended by an empty text.
 constexpr char kScenarioFilter[] = "ハルモダンシナリオファイル(*.hmd)\0*.hmd\0";
 
-bool ChooseScenarioFile(const char* title, char* path, size_t size) {
+// Opening and creating both use a save-style dialog (a typed name that does
+// not exist yet is accepted); when opening, its button says "開く".
+bool ChooseScenarioFile(const char* title, const char* acceptLabel, char* path, size_t size) {
   path[0] = 0;
-  if (!Platform().FileDialog(true, title, kScenarioFilter, path, size)) return false;
+  if (!Platform().FileDialog(true, title, kScenarioFilter, path, size, acceptLabel)) return false;
   return path[0] != 0;
 }
 
@@ -99,13 +101,13 @@ int OpenScenarioPath(const char* path, int allowEncrypted) {
 
 int OpenScenario(int allowEncrypted) {
   char path[kFilePathSize];
-  if (!ChooseScenarioFile("読み込むシナリオファイルを選択してください", path, sizeof path)) return 0;
+  if (!ChooseScenarioFile("読み込むシナリオファイルを選択してください", "開く", path, sizeof path)) return 0;
   return OpenScenarioPath(path, allowEncrypted);
 }
 
 int CreateScenario() {
   char path[kFilePathSize];
-  if (!ChooseScenarioFile("シナリオファイルを保存する場所を入力してください", path, sizeof path)) return 0;
+  if (!ChooseScenarioFile("シナリオファイルを保存する場所を入力してください", nullptr, path, sizeof path)) return 0;
   if (std::strchr(path, '/') == nullptr || !SplitScenarioPath(path)) {
     ProgramFolder[0] = 0;
     ScenarioFileName[0] = 0;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "audio/audio.h"
 #include "base/input.h"
@@ -15,6 +16,8 @@
 #include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
+#include "platform/text_convert.h"
 #include "platform/web_address.h"
 #include "resources/built_in.h"
 #include "scenario/file.h"
@@ -75,9 +78,22 @@ void OpenManual() {
   if (manual[0] != '\0') Platform().ShellOpen(manual);
 }
 
+// Without a web server's host the page has no address: the button says so
+// and where the host is set, instead of doing nothing.
 void OpenWebPage(const char* path) {
   char address[512];
-  if (FormWebAddress(path, address, sizeof address)) Platform().ShellOpen(address);
+  if (FormWebAddress(path, address, sizeof address)) {
+    Platform().ShellOpen(address);
+    return;
+  }
+  std::string settings = ProgramSettingsPath();
+  if (settings.empty()) settings = "~/.config/harmodan/harmodan.ini";
+  char text[1024];
+  std::snprintf(
+      text, sizeof text,
+      "Webサーバーが設定されていません。\r\n設定ファイル %s に\r\nweb_host=ホスト名 の行を書くと開けるようになります。",
+      Utf8ToSjis(settings).c_str());
+  Platform().MessageBox("Error", text, kMbOk);
 }
 
 int ActOnButton() {

@@ -130,6 +130,7 @@ TEST_F(MainMenuTest, ACancelledChoiceRebuildsTheMenuWithoutTheNews) {
     RunMainLoop(1);  // the dialog is cancelled (no answer scripted)
     ASSERT_EQ(hl->fileDialogs.size(), dialogs + 1);
     EXPECT_EQ(hl->fileDialogs.back().title, "読み込むシナリオファイルを選択してください");
+    EXPECT_EQ(hl->fileDialogs.back().acceptLabel, "開く");  // it opens, though it is save-style
     EXPECT_EQ(Mode, static_cast<uint32_t>(kModeMainMenu));
     EXPECT_EQ(SubState, static_cast<uint32_t>(kMenuStateMenu));
     EXPECT_EQ(PressedButton, kNone);
@@ -150,6 +151,7 @@ TEST_F(MainMenuTest, ACancelledNewScenarioLeavesTheMenuAsItIs) {
   ASSERT_TRUE(hl->ClickControl(kButtonIdBase | kMenuNewScenario));
   RunMainLoop(1);
   EXPECT_EQ(hl->fileDialogs.back().title, "シナリオファイルを保存する場所を入力してください");
+  EXPECT_EQ(hl->fileDialogs.back().acceptLabel, "");
   EXPECT_EQ(Mode, static_cast<uint32_t>(kModeMainMenu));
   EXPECT_EQ(PressedButton, kNone);
   EXPECT_EQ(ButtonControls[kMenuPlaza], before);
@@ -257,13 +259,22 @@ TEST_F(MainMenuTest, ManualHomePageAndPlazaOpenInTheUsersBrowser) {
   EXPECT_EQ(hl->shellOpened[2], "http://news.example/Harmodan/park.cgi");
   EXPECT_EQ(PressedButton, kNone);
 
-  // Without a web host nothing is opened.
+  // Without a web host nothing is opened, and each button says why and where
+  // the host is set.
   SetWebHost("");
+  size_t boxes = hl->messageBoxes.size();
   hl->ClickControl(kButtonIdBase | kMenuHomePage);
   RunMainLoop(1);
   hl->ClickControl(kButtonIdBase | kMenuPlaza);
   RunMainLoop(1);
   EXPECT_EQ(hl->shellOpened.size(), 3u);
+  ASSERT_EQ(hl->messageBoxes.size(), boxes + 2);
+  for (size_t i = boxes; i < boxes + 2; ++i) {
+    EXPECT_EQ(hl->messageBoxes[i].caption, "Error");
+    EXPECT_NE(hl->messageBoxes[i].text.find("Webサーバーが設定されていません。"), std::string::npos);
+    EXPECT_NE(hl->messageBoxes[i].text.find("harmodan.ini"), std::string::npos);
+    EXPECT_NE(hl->messageBoxes[i].text.find("web_host="), std::string::npos);
+  }
   EXPECT_EQ(PressedButton, kNone);
   EXPECT_EQ(Mode, static_cast<uint32_t>(kModeMainMenu));
 }

@@ -98,15 +98,15 @@ int HeadlessBackend::MessageBox(const char* caption, const char* text, int type)
   return type == kMbYesNo ? kIdYes : kIdOk;
 }
 
-bool HeadlessBackend::FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer,
-                                 size_t bufferSize) {
+bool HeadlessBackend::FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize,
+                                 const char* acceptLabel) {
   // The filter is a list of NUL-terminated strings ended by an empty one.
   std::string f;
   for (const char* p = filter; p != nullptr && *p != '\0'; p += std::strlen(p) + 1) {
     f.append(p);
     f.push_back('\n');
   }
-  fileDialogs.push_back({saveStyle, title, f});
+  fileDialogs.push_back({saveStyle, title, f, acceptLabel != nullptr ? acceptLabel : ""});
   if (bufferSize > 0) buffer[0] = '\0';
   if (fileDialogAnswers.empty()) return false;
   std::string answer = fileDialogAnswers.front();

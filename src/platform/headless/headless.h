@@ -54,6 +54,7 @@ struct HeadlessMessageBox {
 struct HeadlessFileDialog {
   bool saveStyle;
   std::string title, filter;
+  std::string acceptLabel;  // Shift-JIS; empty: the dialog's own
 };
 
 class HeadlessBackend : public PlatformBackend {
@@ -69,7 +70,8 @@ class HeadlessBackend : public PlatformBackend {
   uint32_t TickCount() override { return clock; }
   void Sleep(uint32_t ms) override { clock += ms; }
   int MessageBox(const char* caption, const char* text, int type) override;
-  bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize) override;
+  bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize,
+                  const char* acceptLabel = nullptr) override;
   bool ShellOpen(const char* target) override;
   ControlHandle CreateControl(ControlKind kind, uint32_t controlId, int x, int y, int width, int height,
                               const char* text, bool startsGroup, bool useUiFont) override;

@@ -200,7 +200,7 @@ class QtMainWindow : public QWidget {
 
 void InstallQtTranslations() {
   static QTranslator translator;
-  if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&translator);
   }
@@ -310,7 +310,8 @@ int QtBackend::MessageBox(const char* caption, const char* text, int type) {
   }
 }
 
-bool QtBackend::FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize) {
+bool QtBackend::FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize,
+                           const char* acceptLabel) {
   if (bufferSize > 0) buffer[0] = '\0';
   // Windows filter pairs "text\0pattern;pattern\0...\0" become Qt's
   // "text (pattern pattern)". File names on Linux keep their case, so every
@@ -336,6 +337,8 @@ bool QtBackend::FileDialog(bool saveStyle, const char* title, const char* filter
   // A save-style dialog also picks existing files (a scenario to open is
   // chosen with one): choosing one is not a question of replacing it.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  // A save-style dialog that opens a file says so on its button.
+  if (acceptLabel != nullptr && *acceptLabel != '\0') dialog.setLabelText(QFileDialog::Accept, FromSjis(acceptLabel));
   // Like the Windows dialog, it opens where the last one was confirmed; the
   // first one opens in the scenarios folder installed beside the program.
   static QString lastFolder;

@@ -26,7 +26,8 @@ class QtBackend : public PlatformBackend {
   uint32_t TickCount() override;
   void Sleep(uint32_t ms) override;
   int MessageBox(const char* caption, const char* text, int type) override;
-  bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize) override;
+  bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize,
+                  const char* acceptLabel = nullptr) override;
   bool ShellOpen(const char* target) override;
   ControlHandle CreateControl(ControlKind kind, uint32_t controlId, int x, int y, int width, int height,
                               const char* text, bool startsGroup, bool useUiFont) override;
