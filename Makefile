@@ -4,7 +4,10 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 ARGS ?=
 
-.PHONY: all setup run test bench fuzz clean format
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: all setup run test bench fuzz clean format install uninstall
 
 all: test
 
@@ -33,6 +36,16 @@ fuzz: setup
 	  mkdir -p build/fuzz/corpus/$$name; echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  "$$f" -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/crash-$$name- $(ARGS) \
 	    build/fuzz/corpus/$$name $$( [ -d fuzz/seeds/$$name ] && echo fuzz/seeds/$$name ); done
+
+# The release build installed under PREFIX (staged under DESTDIR when given).
+install: setup
+	@cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build --preset release -j$(JOBS)
+	@DESTDIR="$(DESTDIR)" cmake --install build/release
+
+# Removes what the last make install wrote (its list is in build/release).
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake --build --preset release --target uninstall
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -15,6 +15,9 @@ packages=(
   # tests and tools
   xvfb xauth xdotool imagemagick ffmpeg openttd-openmsx libbenchmark-dev
   libgtest-dev libgmock-dev
+  # install test: the desktop entry's check, the MIME database and xdg-mime's
+  # look-up in it, the man page's check
+  desktop-file-utils shared-mime-info libfile-mimeinfo-perl groff-base
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/data_folder.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -39,9 +40,15 @@ void ParseProgramSettings(const std::string& text, ProgramSettings* out) {
     } else if (key == "soundfont") {
       out->soundfont = value;
     } else if (key == "window_scale") {
-      char* end = nullptr;
-      long v = std::strtol(value.c_str(), &end, 10);
-      if (end && *end == 0 && !value.empty() && v >= 1 && v <= 4) out->windowScale = static_cast<int>(v);
+      // The window shows the screen at one of three sizes; "auto" asks for
+      // the largest that fits.
+      if (value == "auto") {
+        out->windowScale = 0;
+      } else {
+        char* end = nullptr;
+        double v = std::strtod(value.c_str(), &end);
+        if (end && *end == 0 && !value.empty() && (v == 1 || v == 1.5 || v == 2)) out->windowScale = v;
+      }
     }
   }
 }
@@ -54,10 +61,10 @@ std::string ProgramSettingsPath() {
   return "";
 }
 
-void ReloadProgramSettings() {
-  current = ProgramSettings{};
-  loaded = true;
-  std::string path = ProgramSettingsPath();
+namespace {
+
+// Adds the lines of the file at path (if it can be read) to the settings.
+void ReadSettingsFile(const std::string& path) {
   if (path.empty()) return;
   FILE* f = OpenFileStreamForReading(path.c_str());  // a FIFO or a folder here gives the defaults
   if (!f) return;
@@ -68,6 +75,18 @@ void ReloadProgramSettings() {
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < (1u << 20)) text.append(buf, n);
   std::fclose(f);
   ParseProgramSettings(text, &current);
+}
+
+}  // namespace
+
+void ReloadProgramSettings() {
+  current = ProgramSettings{};
+  loaded = true;
+  // The defaults installed with the program, then the user's own file, whose
+  // lines win.
+  char defaults[4096];
+  if (FindProgramData("harmodan.ini", false, defaults, sizeof defaults)) ReadSettingsFile(defaults);
+  ReadSettingsFile(ProgramSettingsPath());
 }
 
 const ProgramSettings& CurrentProgramSettings() {

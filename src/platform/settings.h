@@ -8,7 +8,7 @@ struct ProgramSettings {
   std::string webHost;            // web_host: the program's web server; empty = never load the web panels
   std::string readmeDownloadUrl;  // readme_download_url: the page from which the program can be obtained
   std::string soundfont;          // soundfont: General MIDI soundfont path; empty = the system's default
-  int windowScale = 1;            // window_scale: 1..4
+  double windowScale = 0;         // window_scale: 1, 1.5 or 2; 0 (unset, "auto") = the largest that fits the screen
 };
 
 // Keys as above; blanks around keys and values are dropped; lines starting with

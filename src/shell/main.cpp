@@ -1,13 +1,19 @@
-// The program's entry point: the single-instance check, the display, the Qt
-// backend, then start-up, the main loop and shutdown.
+// The program's entry point: the command line, the single-instance check, the
+// display, the Qt backend, then start-up, the main loop and shutdown.
 #include <QApplication>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/instance_lock.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/quit_signal.h"
 #include "shell/app.h"
+#include "shell/command_line.h"
+#include "shell/main_menu.h"
 
 namespace {
 
@@ -33,9 +39,43 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
   }
 }
 
+// The scenario path as the program keeps it: absolute, so that it names the
+// same file whatever folder the program works in later.
+std::string AbsolutePath(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved) != nullptr) return resolved;
+  return path;  // a file that is not there: its open reports it
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The command line is read before anything else, so that --help and a
+  // wrong command line answer without a display and beside a running copy.
+  // Qt's own options (-platform, -style ...) are taken out by QApplication
+  // further down; they are passed over here.
+  CommandLine commandLine;
+  std::string error;
+  {
+    std::vector<char*> ours;
+    for (int i = 1; i < argc; ++i) {
+      bool qtOption = std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "-style") == 0 ||
+                      std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "-qwindowgeometry") == 0;
+      if (qtOption) {
+        ++i;
+        continue;
+      }
+      ours.push_back(argv[i]);
+    }
+    if (ParseCommandLine(static_cast<int>(ours.size()), ours.data(), &commandLine, &error) != kCommandLineOk) {
+      std::fprintf(stderr, "harmodan: %s\n%s", error.c_str(), CommandLineUsage());
+      return kCommandLineBad;
+    }
+  }
+  if (commandLine.help) {
+    std::fputs(CommandLineUsage(), stdout);
+    return 0;
+  }
   // SIGTERM, Ctrl-C and a closed terminal end the program through its shutdown.
   InstallQuitSignals();
   // A second copy leaves at once, before it opens a window.
@@ -54,6 +94,8 @@ int main(int argc, char** argv) {
   InstallQtTranslations();
   QtBackend backend;
   SetPlatformBackend(&backend);
+  if (!commandLine.scenario.empty())
+    RequestStartupScenario(AbsolutePath(commandLine.scenario).c_str(), commandLine.edit);
   int code = RunProgram();
   SetPlatformBackend(nullptr);
   ReleaseInstanceLock();

@@ -31,7 +31,12 @@
 namespace {
 
 constexpr const char* kMenuWindowTitle = "ハルモダン工房 Version.1.05";
+constexpr const char* kUnreadableScenario = "このシナリオファイルは読み込めません";
 constexpr int kTitlePicture = 104;
+
+// The scenario of the command line, until the menu opens it.
+std::string startupScenario;
+bool startupEdit = false;
 
 void EnterMenu() {
   Platform().SetWindowTitle(kMenuWindowTitle);
@@ -96,17 +101,38 @@ void OpenWebPage(const char* path) {
   Platform().MessageBox("Error", text, kMbOk);
 }
 
+// Opens a scenario for play (forEditing false) or for the editor, from the
+// file dialog (path null) or from a path the user named; on success switches
+// to the game start or the editor, else the menu is rebuilt alone.
+int OpenAndSwitch(bool forEditing, const char* path) {
+  int allowEncrypted = forEditing ? 0 : 1;
+  int opened = 0;
+  if (path == nullptr) {
+    opened = OpenScenario(allowEncrypted);
+  } else {
+    opened = OpenScenarioPath(path, allowEncrypted);
+    // A file that is missing or cannot be read at all gets the message of an
+    // unreadable scenario (the dialog only hands back files that exist).
+    if (!opened && LastScenarioMessage == nullptr) Platform().MessageBox("Error", kUnreadableScenario, kMbOk);
+  }
+  if (!opened) {
+    RebuildMenuAlone();
+    return 1;
+  }
+  if (forEditing) {
+    SetMode(kModeEditor);
+    return 1;
+  }
+  MakeSaveFolder();
+  LoadPersistentVariables();
+  SetMode(kModeGameStart);
+  return 1;
+}
+
 int ActOnButton() {
   switch (PressedButton) {
     case kMenuStartGame:
-      if (!OpenScenario(1)) {
-        RebuildMenuAlone();
-        return 1;
-      }
-      MakeSaveFolder();
-      LoadPersistentVariables();
-      SetMode(kModeGameStart);
-      return 1;
+      return OpenAndSwitch(false, nullptr);
     case kMenuNewScenario:
       if (!CreateScenario()) {
         PressedButton = kNone;
@@ -115,12 +141,7 @@ int ActOnButton() {
       SetMode(kModeEditor);
       return 1;
     case kMenuEditScenario:
-      if (!OpenScenario(0)) {
-        RebuildMenuAlone();
-        return 1;
-      }
-      SetMode(kModeEditor);
-      return 1;
+      return OpenAndSwitch(true, nullptr);
     case kMenuManual:
       OpenManual();
       PressedButton = kNone;
@@ -142,6 +163,11 @@ int ActOnButton() {
 
 }  // namespace
 
+void RequestStartupScenario(const char* path, bool edit) {
+  startupScenario = path != nullptr ? path : "";
+  startupEdit = edit;
+}
+
 int MainMenuStep() {
   switch (SubState) {
     case kMenuStateEnter:
@@ -159,6 +185,11 @@ int MainMenuStep() {
       return 1;
     case kMenuStateMenu:
       PollNewsPanel();
+      if (!startupScenario.empty()) {
+        std::string path;
+        path.swap(startupScenario);
+        return OpenAndSwitch(startupEdit, path.c_str());
+      }
       return ActOnButton();
     default:
       return 1;

@@ -123,17 +123,21 @@ TEST(ReadMe, FileBesideTheScenarioWithTheSettingsAddress) {
 TEST(Settings, KeyValueLines) {
   ProgramSettings s;
   ParseProgramSettings(
-      "[harmodan]\n; comment\nweb_host=a.example\r\nsoundfont = /x/y.sf2\nwindow_scale=3\nunknown=1\nnoequals\n"
-      "window_scale=9\nreadme_download_url=\n",
+      "[harmodan]\n; comment\nweb_host=a.example\r\nsoundfont = /x/y.sf2\nwindow_scale=1.5\nunknown=1\nnoequals\n"
+      "window_scale=3\nwindow_scale=1.5x\nreadme_download_url=\n",
       &s);
   EXPECT_EQ(s.webHost, "a.example");
   EXPECT_EQ(s.soundfont, "/x/y.sf2");
-  EXPECT_EQ(s.windowScale, 3);  // 9 is outside 1..4 and ignored
+  EXPECT_EQ(s.windowScale, 1.5);  // 3 and "1.5x" are not one of the window's sizes and are ignored
+  ParseProgramSettings("window_scale=2\n", &s);
+  EXPECT_EQ(s.windowScale, 2);
+  ParseProgramSettings("window_scale = auto\n", &s);
+  EXPECT_EQ(s.windowScale, 0);
   EXPECT_EQ(s.readmeDownloadUrl, "");
   setenv("XDG_CONFIG_HOME", "/nonexistent-harmodan", 1);
   EXPECT_EQ(ProgramSettingsPath(), "/nonexistent-harmodan/harmodan/harmodan.ini");
   ReloadProgramSettings();
-  EXPECT_EQ(CurrentProgramSettings().windowScale, 1);
+  EXPECT_EQ(CurrentProgramSettings().windowScale, 0);  // no file: the largest size that fits
   unsetenv("XDG_CONFIG_HOME");
 }
 

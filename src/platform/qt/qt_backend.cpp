@@ -28,6 +28,7 @@
 
 #include "base/input.h"
 #include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "platform/font_spec.h"
 #include "platform/qt/web_panel.h"
 #include "platform/surface.h"
@@ -340,11 +341,13 @@ bool QtBackend::FileDialog(bool saveStyle, const char* title, const char* filter
   // A save-style dialog that opens a file says so on its button.
   if (acceptLabel != nullptr && *acceptLabel != '\0') dialog.setLabelText(QFileDialog::Accept, FromSjis(acceptLabel));
   // Like the Windows dialog, it opens where the last one was confirmed; the
-  // first one opens in the scenarios folder installed beside the program.
+  // first one opens in the scenarios folder beside the program (a build
+  // tree) or in the installed data folder.
   static QString lastFolder;
   if (lastFolder.isEmpty()) {
-    QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/scenarios");
-    if (QFileInfo(installed).isDir()) lastFolder = installed;
+    char scenarios[4096];
+    if (FindProgramData("scenarios", true, scenarios, sizeof scenarios))
+      lastFolder = QFileInfo(QFile::decodeName(scenarios)).canonicalFilePath();
   }
   if (!lastFolder.isEmpty()) dialog.setDirectory(lastFolder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

@@ -662,39 +662,91 @@ Image MakeLoading() {
 
 // ------------------------------------------------------------ the window icon
 
-// The icon at 8 x size and reduced: a lacquer tile with a gold rim, a
-// vermilion sun and the castle keep of the title picture.
-void MakeIcon(int size, Image* out, Mask* alpha) {
-  const int k = 8, S = size * k;
-  Image big(S, S);
-  float rad = S * 0.2f;
-  Mask tile = RoundRect(S, S, rad, S * 0.02f);
-  Mask face = RoundRect(S, S, rad * 0.8f, S * 0.02f + S * 0.07f);
+// The icon's tile, T x T at (ox, oy) of img: a lacquer tile with a gold rim, a
+// vermilion sun and the castle keep of the title picture. Returns its coverage
+// over the whole of img.
+Mask DrawIconTile(Image& img, int T, int ox, int oy) {
+  float rad = T * 0.2f;
+  Mask tile = RoundRect(T, T, rad, T * 0.02f);
+  Mask face = RoundRect(T, T, rad * 0.8f, T * 0.02f + T * 0.07f);
   Paint(
-      big, tile, 0, 0, [&](int, int y) { return Mix(pal::kGoldLight, pal::kGoldDark, static_cast<float>(y) / S); }, 1);
+      img, tile, ox, oy,
+      [&](int, int y) { return Mix(pal::kGoldLight, pal::kGoldDark, static_cast<float>(y - oy) / T); }, 1);
   Paint(
-      big, face, 0, 0, [&](int, int y) { return Mix(pal::kIndigoLight, pal::kIndigoDeep, static_cast<float>(y) / S); },
-      1);
+      img, face, ox, oy,
+      [&](int, int y) { return Mix(pal::kIndigoLight, pal::kIndigoDeep, static_cast<float>(y - oy) / T); }, 1);
   // The sun.
-  Mask sun(S, S);
-  for (int y = 0; y < S; ++y)
-    for (int x = 0; x < S; ++x)
-      sun.at(x, y) = std::clamp(S * 0.30f - std::hypot(x - S * 0.5f, y - S * 0.45f), 0.0f, 1.0f);
-  Paint(big, sun, 0, 0, pal::kVermilion, 0.95f);
+  Mask sun(T, T);
+  for (int y = 0; y < T; ++y)
+    for (int x = 0; x < T; ++x)
+      sun.at(x, y) = std::clamp(T * 0.30f - std::hypot(x - T * 0.5f, y - T * 0.45f), 0.0f, 1.0f);
+  Paint(img, sun, ox, oy, pal::kVermilion, 0.95f);
   // The castle keep of the title picture, outlined in gold, in front of the sun.
-  Image castle(S, S);
+  Image castle(img.w, img.h);
   Mask shape;
-  Castle(castle, S * 0.5f, S * 0.80f, S * 0.54f, Hex(0x080A1A), &shape);
-  Paint(big, Dilate(shape, S * 0.018f), 0, 0, pal::kGoldLight);
-  Castle(big, S * 0.5f, S * 0.80f, S * 0.54f, Hex(0x080A1A));
-  Reduce(big, tile, k, out, alpha);
+  Castle(castle, ox + T * 0.5f, oy + T * 0.80f, T * 0.54f, Hex(0x080A1A), &shape);
+  Paint(img, Dilate(shape, T * 0.018f), 0, 0, pal::kGoldLight);
+  Castle(img, ox + T * 0.5f, oy + T * 0.80f, T * 0.54f, Hex(0x080A1A));
+  Mask cover(img.w, img.h);
+  for (int y = 0; y < T; ++y)
+    for (int x = 0; x < T; ++x)
+      if (ox + x < img.w && oy + y < img.h) cover.at(ox + x, oy + y) = tile.at(x, y);
+  return cover;
+}
+
+// Drawn at k x size and reduced; k keeps the large sizes quick to draw.
+int Supersampling(int size) { return std::clamp(512 / size, 2, 8); }
+
+void MakeIcon(int size, Image* out, Mask* alpha) {
+  const int k = Supersampling(size), S = size * k;
+  Image big(S, S);
+  Mask cover = DrawIconTile(big, S, 0, 0);
+  Reduce(big, cover, k, out, alpha);
+}
+
+// The icon of a scenario file: a sheet of washi with a folded corner that
+// carries the program's tile.
+void MakeDocumentIcon(int size, Image* out, Mask* alpha) {
+  const int k = Supersampling(size), S = size * k;
+  Image big(S, S);
+  float x0 = S * 0.14f, x1 = S * 0.86f, y0 = S * 0.03f, y1 = S * 0.97f, fold = S * 0.22f;
+  std::vector<std::pair<float, float>> outline = {{x0, y0}, {x1 - fold, y0}, {x1, y0 + fold}, {x1, y1}, {x0, y1}};
+  Mask sheet = Polygon(S, S, outline);
+  Mask border = Subtract(Dilate(sheet, S * 0.012f), sheet);
+  Mask cover = sheet;
+  for (size_t i = 0; i < cover.a.size(); ++i) cover.a[i] = std::max(cover.a[i], border.a[i]);
+  Paint(big, sheet, 0, 0, [&](int, int y) { return Mix(Hex(0xFFFBF0), pal::kWashi, static_cast<float>(y) / S); });
+  Paint(big, border, 0, 0, pal::kGoldDark);
+  // The folded corner.
+  Mask flap = Polygon(S, S, {{x1 - fold, y0}, {x1 - fold, y0 + fold}, {x1, y0 + fold}});
+  Paint(big, flap, 0, 0, Hex(0xD9CBA6));
+  Paint(big, Subtract(Dilate(flap, S * 0.008f), flap), 0, 0, pal::kGoldDark, 0.8f);
+  int T = static_cast<int>(S * 0.58f);
+  DrawIconTile(big, T, static_cast<int>((S - T) / 2), static_cast<int>(y1 - T - S * 0.07f));
+  Reduce(big, cover, k, out, alpha);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --desktop-icons: the program's icon and the scenario files' icon in the
+  // sizes of the desktop's icon theme, for the install (desktop/icons/).
+  if (argc == 3 && std::strcmp(argv[1], "--desktop-icons") == 0) {
+    std::string dir = argv[2];
+    bool ok = true;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      Image icon(1, 1);
+      Mask alpha;
+      MakeIcon(size, &icon, &alpha);
+      ok = WritePng(icon, alpha, dir + "/harmodan_" + std::to_string(size) + ".png") && ok;
+      MakeDocumentIcon(size, &icon, &alpha);
+      ok = WritePng(icon, alpha, dir + "/application-x-harmodan-scenario_" + std::to_string(size) + ".png") && ok;
+    }
+    if (!ok) std::fprintf(stderr, "make_artwork: could not write every icon into %s\n", dir.c_str());
+    return ok ? 0 : 1;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: make_artwork OUTPUT_FOLDER\n");
+    std::fprintf(stderr, "usage: make_artwork OUTPUT_FOLDER | make_artwork --desktop-icons OUTPUT_FOLDER\n");
     return 1;
   }
   std::string dir = argv[1];

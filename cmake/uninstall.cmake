@@ -1,0 +1,38 @@
+# make uninstall: removes every file the last install wrote (MANIFEST, the
+# install_manifest.txt of the build folder, under the DESTDIR given now, as
+# the install was given it), then the program's own folders when they are
+# left empty, then refreshes the desktop's caches unless DESTDIR is set.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} does not exist (run make install first).")
+endif()
+file(STRINGS "${MANIFEST}" files)
+set(folders "")
+foreach(installed ${files})
+  set(f "$ENV{DESTDIR}${installed}")
+  if(EXISTS "${f}" OR IS_SYMLINK "${f}")
+    file(REMOVE "${f}")
+    message(STATUS "Removed ${f}")
+  endif()
+  # The folders of the program's own data (share/harmodan and below).
+  string(REGEX MATCH "^.*/harmodan(/|$)" own "${f}")
+  if(own)
+    get_filename_component(dir "${f}" DIRECTORY)
+    list(APPEND folders "${dir}")
+  endif()
+endforeach()
+# Deepest first, each one only when empty, up to the data folder itself.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(dir ${folders})
+  while(dir MATCHES "/harmodan(/|$)")
+    file(GLOB left "${dir}/*")
+    if(left OR NOT IS_DIRECTORY "${dir}")
+      break()
+    endif()
+    file(REMOVE_RECURSE "${dir}")
+    get_filename_component(dir "${dir}" DIRECTORY)
+  endwhile()
+endforeach()
+if("$ENV{DESTDIR}" STREQUAL "")
+  include("${CMAKE_CURRENT_LIST_DIR}/desktop_caches.cmake")
+endif()
