@@ -14,7 +14,7 @@
 #include "scenario/tables.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
-#include "shell/input.h"
+#include "base/input.h"
 #include "shell/main_menu.h"
 #include "shell/main_menu_screens.h"
 #include "shell/title_fade.h"
