@@ -480,7 +480,7 @@ bool StepFunctionMenu() {
     case 0x10: {
       int k = UiPollChoice();
       if (k == 5) EventRunState.stageStep = 0;
-      if (k >= 0 && k < 5 && SaveGame(k) && PlayUiAttached())
+      if (k >= 0 && k < 5 && SaveGameSlot(k) && PlayUiAttached())
         Platform().MessageBox("Save complete", "セーブしました", kMbOk);
       return false;
     }
@@ -488,7 +488,7 @@ bool StepFunctionMenu() {
       int k = UiPollChoice();
       if (k == 5) EventRunState.stageStep = 0;
       if (k >= 0 && k < 5) {
-        if (LoadGame(k)) {
+        if (LoadGameSlot(k)) {
           SetMode(kModeGamePlay);
           SubState = GameState.resumeState;
           UiRebuildMap();

@@ -29,8 +29,8 @@ void StartEventAt(uint32_t event) {
   std::memset(EventVariable, 0, sizeof EventVariable);
 }
 
-uint32_t SavedCurrentEvent() { return EventRunState.currentEvent; }
-
+// After a load the runner starts over at the saved event: a load never
+// resumes a line, and the country flashing is off.
 void RestoreAfterLoad(uint32_t currentEvent) {
   EventRunState.currentLine = 0;
   EventRunState.waitCode = kWaitNone;
@@ -38,14 +38,6 @@ void RestoreAfterLoad(uint32_t currentEvent) {
   std::memset(EventRunState.flashFlags, 0, sizeof EventRunState.flashFlags);
   EventRunState.currentEvent = currentEvent;
 }
-
-// The saved-game code asks the runner for its position through these hooks.
-struct RegisterSavedGameHooks {
-  RegisterSavedGameHooks() {
-    SavedGameCurrentEvent = SavedCurrentEvent;
-    RestoreEventRunnerAfterLoad = RestoreAfterLoad;
-  }
-} g_registerSavedGameHooks;
 
 void DrawFlashing(int colourKind) {
   if (!EventRunState.flashActive) return;
@@ -499,6 +491,15 @@ bool ResolveWait() {
 }
 
 }  // namespace
+
+int SaveGameSlot(int slot) { return SaveGame(slot, EventRunState.currentEvent); }
+
+int LoadGameSlot(int slot) {
+  uint32_t currentEvent = 0;
+  if (!LoadGame(slot, &currentEvent)) return 0;
+  RestoreAfterLoad(currentEvent);
+  return 1;
+}
 
 EventLine* CurrentEventLine() {
   if (EventRunState.currentEvent >= kEventCount || EventRunState.currentLine >= kEventLineCount) return nullptr;

@@ -34,6 +34,12 @@ extern EventRunStateRecord EventRunState;
 extern uint32_t LastStartedEvent;
 
 void ResetEventScan();
+
+// The game in a save slot (0..4) with the runner's current event, and back:
+// a load restarts the runner at the saved event. 1 on success.
+int SaveGameSlot(int slot);
+int LoadGameSlot(int slot);
+
 // Selects the next event of that trigger kind from currentEvent upwards; runs nothing.
 bool StartNextEvent(uint32_t triggerKind);
 // One pass of the running event; true when it finished (currentEvent has then advanced).

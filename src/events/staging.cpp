@@ -8,8 +8,7 @@
 #include "base/app_state.h"
 #include "events/interpreter.h"
 #include "game/game_globals.h"
-#include "game/map_view.h"
-#include "game/panels.h"
+#include "game/map_view.h"  // the map area's place on the screen
 #include "game/play_ui.h"
 #include "gfx/picture.h"
 #include "gfx/screen_regions.h"
@@ -324,7 +323,7 @@ bool RunBackground(const EventLine& line) {
       Fill(&WorkSurfaceA, 0xFFFFFF);
       break;
     case 3:
-      for (int c = 0; c < kCountryCount; ++c) DrawCountryIcon(c, IconOwner, IconOnMap);
+      Screen().DrawCountryIconsOnMap();
       break;
     default:
       return true;
@@ -370,13 +369,13 @@ void RunInfoFrame(const EventLine& line) {
   uint32_t v = ReadEventOperand(line.op3);
   switch (line.op2) {
     case 0:
-      ShowCountryPanel(static_cast<int>(v < kCountryCount ? v : kCountryCount), 1);
+      Screen().ShowCountryPanel(v < kCountryCount ? v : kCountryCount);  // outside the table: the panel emptied
       break;
     case 1:
-      ShowCharacterPanel(static_cast<int>(v < kCharacterCount ? v : kCharacterCount), 1);
+      Screen().ShowCharacterPanel(v < kCharacterCount ? v : kCharacterCount);
       break;
     case 2:
-      RestoreInfoArea(1);
+      Screen().ClearInfoPanel();
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 // The three CPU thinking levels: each walks its rules in order and the first rule that acts ends the turn.
 #include "game/cpu.h"
 
+#include "base/presentation.h"
 #include "game/game_globals.h"
 #include "game/rules.h"
 
@@ -78,7 +79,7 @@ bool InvasionStep(int target, bool allianceTest) {
 }
 
 void ClearPanelsBeforeThinking() {
-  if (GameState.playerGreatKing != kSpectator && RulesDisplay.clearPanels) RulesDisplay.clearPanels();
+  if (GameState.playerGreatKing != kSpectator) Screen().ClearPanels();
 }
 
 // Swap rule of the normal and strong levels: the acting king is the stronger

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/presentation.h"
 #include "base/random.h"
 #include "base/sjis_literal.h"
 #include "game/game_globals.h"
 
-RulesDisplayHooks RulesDisplay = {nullptr, nullptr, nullptr};
 char RulesMessageText[512];
 
 uint32_t attackerForce = 0;
@@ -28,12 +28,10 @@ const Character kNoCharacter = {};
 
 void RulesMessage(const char* text) {
   if (text != RulesMessageText) std::snprintf(RulesMessageText, sizeof RulesMessageText, "%s", text);
-  if (RulesDisplay.showMessage) RulesDisplay.showMessage(RulesMessageText);
+  Screen().Message(RulesMessageText, true);
 }
 
-void RulesRedrawMap(uint32_t flags) {
-  if (RulesDisplay.redrawMap) RulesDisplay.redrawMap(flags);
-}
+void RulesRedrawMap(uint32_t flags) { Screen().RedrawMap(flags); }
 
 // ---- table access
 

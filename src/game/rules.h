@@ -1,24 +1,16 @@
 // The game's rules as pure operations over the tables: the domestic commands,
 // the forces and days of a battle and its outcome, alliances, and the helpers
 // that CPU thinking and events share. Nothing here draws: messages and map
-// repaints go through the display hooks below, which a run without a display
-// leaves empty.
+// repaints go through the installed presentation (base/presentation.h).
 #pragma once
 
 #include <cstdint>
 
 #include "scenario/tables.h"
 
-// ---- display hooks (null: nothing shown). The game-play mode sets them.
-struct RulesDisplayHooks {
-  void (*showMessage)(const char* text);  // a result or battle message (message window)
-  void (*redrawMap)(uint32_t flags);      // RedrawMap with those flags
-  void (*clearPanels)();                  // the information and choice panels emptied before CPU thinking
-};
-extern RulesDisplayHooks RulesDisplay;
 // The last message the rules produced (Shift-JIS), shown or not.
 extern char RulesMessageText[512];
-// Records the message and shows it when a display is attached.
+// Records the message and shows it in the message window.
 void RulesMessage(const char* text);
 void RulesRedrawMap(uint32_t flags);
 

@@ -12,7 +12,6 @@
 #include "game/cpu.h"
 #include "game/game_globals.h"
 #include "game/map_view.h"  // shownCountry
-#include "game/play_screen.h"
 #include "game/play_ui.h"
 #include "game/rules.h"
 #include "platform/platform.h"
@@ -509,7 +508,6 @@ void StepGamePlay() {
 
 int GamePlayStep() {
   // The program's mode step always plays on the screen.
-  if (!PlayUiAttached()) AttachPlayScreen();
   StepGamePlay();
   return 1;
 }

@@ -13,7 +13,6 @@
 #include "game/game_globals.h"
 #include "game/map_view.h"
 #include "game/panels.h"
-#include "game/play_screen.h"
 #include "game/play_ui.h"
 #include "gfx/choice_panel.h"
 #include "gfx/message_window.h"
@@ -59,7 +58,6 @@ void RunEvents(uint32_t trigger, uint32_t scanState, uint32_t waitState, uint32_
 }
 
 void TitleScreen() {
-  AttachPlayScreen();
   Platform().SetWindowTitle(Settings.title[0] ? Settings.title : kProductTitle);
   RequestMusic(kMusicOpening, kNone);
   BuildScreenTable(kBlankScreen, kBuildReplace);
@@ -67,10 +65,10 @@ void TitleScreen() {
   GameState.playerGreatKing = kSpectator;
   GameState.confirmationsOff = 0;
   ClearFrontImages();  // the ten event picture slots
-  RebuildMap();
-  RedrawMap(0);
-  ShowMessage("", 0);
-  PresentAll();
+  UiRebuildMap();
+  UiRedrawMap(0);
+  UiMessage("", false);
+  UiPresent();
   ResetEventScan();
   SubState = kStartTitleEvents;
 }
@@ -78,7 +76,7 @@ void TitleScreen() {
 void MenuChoice() {
   switch (PolledChoice()) {
     case 0:
-      RedrawMap(0x10);
+      UiRedrawMap(0x10);
       SubState = kStartGreatKing;
       break;
     case 1:
@@ -106,16 +104,16 @@ void LoadChoice() {
     return;
   }
   if (slot > 5) return;
-  if (!LoadGame(slot)) {
+  if (!LoadGameSlot(slot)) {
     Platform().MessageBox("Error", "ロードに失敗しました", kMbOk);
     return;
   }
   UiClearChoices();
   SetMode(kModeGamePlay);
   SubState = GameState.resumeState;
-  RebuildMap();
-  RedrawMap(0);
-  PresentAll();
+  UiRebuildMap();
+  UiRedrawMap(0);
+  UiPresent();
   Platform().MessageBox("Load complete", "ロードしました", kMbOk);
 }
 
@@ -125,17 +123,17 @@ void GreatKingPick() {
     UiClearChoices();
     UiDrawChoices();
     UiMessage("", true);
-    ShowFacesPanel(-1, 1);
+    Screen().ShowFacesPanel(kNoCountry);  // no country: the panel emptied
     SubState = kStartMenu;
     return;
   }
-  uint32_t changed = HitTestMap(false, 0);
-  if (changed & kHoverChanged) ShowFacesPanel(hoveredCountry == kNoCountry ? -1 : static_cast<int>(hoveredCountry), 1);
+  uint32_t changed = static_cast<uint32_t>(UiHitTestMap(false, 0));
+  if (changed & kHoverChanged) Screen().ShowFacesPanel(UiHoveredCountry());
   if ((changed & kNewSelection) && selectedCountry < static_cast<uint32_t>(kCountryCount) &&
       IsPlaced(Countries[selectedCountry]) &&
       Countries[selectedCountry].greatKing < static_cast<uint32_t>(kCharacterCount)) {
     chosenCountry = selectedCountry;
-    ShowFacesPanel(static_cast<int>(chosenCountry), 1);
+    UiShowFacesPanel(chosenCountry);
     char text[160];
     std::snprintf(text, sizeof text, "%sでよろしいですか？", Characters[Countries[chosenCountry].greatKing].name);
     static const char* const kYesNo[] = {"可", "否"};
@@ -185,7 +183,7 @@ int GameStartStep() {
       char text[160];
       std::snprintf(text, sizeof text, "プレイする%sを選択して下さい。", ScenarioNames[kNameGreatKing]);
       ShowChoices(kBack, 1, text);
-      HitTestMap(true, 0);
+      UiHitTestMap(true, 0);
       chosenCountry = kNoCountry;
       SubState = kStartGreatKingPick;
       break;
@@ -241,7 +239,7 @@ int GameStartStep() {
       RunEvents(TriggerOpening, kStartOpeningEvents, kStartOpeningEventWait, kStartPlay);
       break;
     case kStartPlay:
-      RedrawMap(0x10);
+      UiRedrawMap(0x10);
       SetMode(kModeGamePlay);
       break;
     default:

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "base/app_state.h"
+#include "events/interpreter.h"
 #include "game/game_globals.h"
 #include "game/map_view.h"
 #include "game/play_ui.h"
@@ -503,7 +504,7 @@ void SaveList() {
     SubState = kCmdMenu;
   } else if (c >= 0 && c < 5) {
     GameState.resumeState = kCmdMenu;
-    if (SaveGame(c)) {
+    if (SaveGameSlot(c)) {
       Platform().MessageBox("Save complete", "セーブしました", kMbOk);
     } else {
       // No message of its own exists for a slot that cannot be written.
@@ -517,7 +518,7 @@ void LoadList() {
   if (c == 5) {
     SubState = kCmdMenu;
   } else if (c >= 0 && c < 5) {
-    if (!LoadGame(c)) {
+    if (!LoadGameSlot(c)) {
       Platform().MessageBox("Error", "ロードに失敗しました", kMbOk);
       return;
     }
@@ -888,51 +889,6 @@ namespace {
 
 bool PlayerAttacks() { return Acting().greatKing == GameState.playerGreatKing; }
 
-void DrawBattleFace(uint32_t king, int x, int y) {
-  const Character* c = CharacterAt(king);
-  if (!c) return;
-  char path[400];
-  std::snprintf(path, sizeof path, "%sEdit/Resource/Face%04d.sp", ProgramFolder, static_cast<int>(c->faceId));
-  Surface face, big;
-  if (!CreateSurface(&face, 64, 64, 24)) return;
-  if (LoadSpritePack(&face, path, nullptr) && CreateSurface(&big, 192, 192, 24)) {
-    StretchHalftone(&big, &face);
-    Blit(&BackSurface, x, y, 192, 192, &big, 0, 0, kBlitCopy);
-    DestroySurface(&big);
-  }
-  DestroySurface(&face);
-}
-
-void DrawBattleScreen() {
-  if (Settings.battleBackground == 0) {
-    UiRedrawMap(1);
-  } else {
-    char path[400];
-    std::snprintf(path, sizeof path, "%sEdit/Resource/Battle_Back.sp", ProgramFolder);
-    Surface back;
-    bool shown = false;
-    if (CreateSurface(&back, 500, 500, 24)) {
-      if (LoadSpritePack(&back, path, nullptr)) {
-        Blit(&BackSurface, 5, 5, 500, 500, &back, 0, 0, kBlitCopy);
-        shown = true;
-      }
-      DestroySurface(&back);
-    }
-    if (!shown) DrawShape(&BackSurface, 5, 5, 504, 504, 0x000000, kShapeFill);
-  }
-  const Country& a = Acting();
-  const Country& d = Countries[selectedCountry];
-  DrawBattleFace(a.king, 29, 100);
-  DrawBattleFace(d.king, 279, 100);
-  DrawText(&BackSurface, "攻撃側", 29, 30, 0xFFFFFF, kTextOutline1Shadow2, 32, 64, 0, "");
-  DrawText(&BackSurface, "守備側", 279, 30, 0xFFFFFF, kTextOutline1Shadow2, 32, 64, 0, "");
-  char force[16];
-  std::snprintf(force, sizeof force, "%5d", static_cast<int>(attackerForce));
-  DrawText(&BackSurface, force, 29, 300, 0xFFFFFF, kTextOutline1Shadow2, 32, 100, 0, "");
-  std::snprintf(force, sizeof force, "%5d", static_cast<int>(defenderForce));
-  DrawText(&BackSurface, force, 279, 300, 0xFFFFFF, kTextOutline1Shadow2, 32, 100, 0, "");
-}
-
 }  // namespace
 
 bool StartPlayerBattle() {
@@ -955,7 +911,7 @@ bool StartPlayerBattle() {
 bool StepPlayerBattle() {
   if (!playerBattle) return false;
   if (SubState == 0x4010) {
-    if (PlayUiAttached()) DrawBattleScreen();
+    Screen().ShowBattleScreen();
     char text[320];
     if (PlayerAttacks()) {
       std::snprintf(text, sizeof text, "%d日目の作戦を決めて下さい。", static_cast<int>(battleDay));

@@ -84,6 +84,7 @@ SpectatorRunResult PlayMonths(uint32_t months, SpectatorRunResult r) {
 }  // namespace
 
 SpectatorRunResult RunSpectatorGame(uint32_t cpuLevel, uint32_t months) {
+  HeadlessScope noDisplay;
   SpectatorRunResult r = {};
   PlayDecisionPending = false;
   // Title screen and title events.
@@ -118,6 +119,7 @@ SpectatorRunResult RunSpectatorGame(uint32_t cpuLevel, uint32_t months) {
 }
 
 SpectatorRunResult ContinueSpectatorGame(uint32_t months) {
+  HeadlessScope noDisplay;
   SpectatorRunResult r = {};
   PlayDecisionPending = false;
   return PlayMonths(months, r);

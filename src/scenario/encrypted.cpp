@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/app_state.h"
+#include "base/presentation.h"
 #include "base/random.h"
 #include "scenario/record_stream.h"
 #include "scenario/scenario_file.h"
@@ -87,7 +88,7 @@ int ExportEncryptedScenario() {
   if (!EncryptedScenarioPath(path, sizeof path)) return 0;
   File file;
   if (!FileOpen(&file, path, true)) return 0;
-  if (ScenarioScreen.clearScreen) ScenarioScreen.clearScreen();
+  Screen().ClearScreen();
 
   // Two draws of the program's generator, so that each export differs; +3
   // keeps both factors at least 3, never 0.
@@ -99,7 +100,7 @@ int ExportEncryptedScenario() {
   StoreLe32(head + 5, b);
   FileWrite(&file, head, -1, sizeof head);
 
-  ScenarioBytes plain = WriteScenarioBytes(ScenarioScreen.savingProgress);
+  ScenarioBytes plain = WriteScenarioBytes([](int event) { Screen().SavingProgress(event); });
   KeyStream key;
   StartKeyStream(&key, a, b);
   ScrambleWrite(&file, &key, plain.data.get(), plain.size);

@@ -13,9 +13,6 @@
 #include "scenario/record_stream.h"
 #include "scenario/tables.h"
 
-uint32_t (*SavedGameCurrentEvent)() = nullptr;
-void (*RestoreEventRunnerAfterLoad)(uint32_t currentEvent) = nullptr;
-
 namespace {
 
 // The saved game after its version mark, in file order, both directions.
@@ -130,15 +127,15 @@ int ReadSavedGameBytes(const uint8_t* data, size_t size, uint32_t* currentEvent)
   return 1;
 }
 
-int SaveGame(int slot) {
+int SaveGame(int slot, uint32_t currentEvent) {
   char path[kFilePathSize];
   if (!SavedGamePath(slot, path, sizeof path)) return 0;
   std::unique_ptr<uint8_t[]> bytes(new uint8_t[kSavedGameSize]);
-  WriteSavedGameBytes(bytes.get(), SavedGameCurrentEvent ? SavedGameCurrentEvent() : 0);
+  WriteSavedGameBytes(bytes.get(), currentEvent);
   return WriteWholeFile(path, bytes.get(), kSavedGameSize) ? 1 : 0;
 }
 
-int LoadGame(int slot) {
+int LoadGame(int slot, uint32_t* currentEvent) {
   char path[kFilePathSize];
   if (!SavedGamePath(slot, path, sizeof path)) return 0;
   File f;
@@ -146,10 +143,9 @@ int LoadGame(int slot) {
   std::unique_ptr<uint8_t[]> bytes(new uint8_t[kSavedGameSize]);
   size_t n = FileRead(&f, bytes.get(), 0, kSavedGameSize);
   FileClose(&f);
-  uint32_t currentEvent = 0;
-  if (ReadSavedGameBytes(bytes.get(), n, &currentEvent) == 0) return 0;  // nothing changed
-  // The runner starts over at the saved event; a load never resumes a line.
-  if (RestoreEventRunnerAfterLoad) RestoreEventRunnerAfterLoad(currentEvent);
+  uint32_t storedEvent = 0;
+  if (ReadSavedGameBytes(bytes.get(), n, &storedEvent) == 0) return 0;  // nothing changed
+  if (currentEvent) *currentEvent = storedEvent;
 
   char title[kNameSize];
   SjisCopy(title, sizeof title, Settings.title);  // the field as stored may lack its NUL

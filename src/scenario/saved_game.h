@@ -10,15 +10,6 @@ constexpr uint8_t kVariableFileVersion = 6;
 constexpr size_t kVariableFileSize = 401;
 constexpr int kSaveSlotCount = 5;
 
-// The event runner's part of a saved game, set by the event interpreter; while
-// null a save stores 0 and a load leaves the runner alone.
-// currentEvent of the runner, stored with a save.
-extern uint32_t (*SavedGameCurrentEvent)();
-// After a load: the runner's currentEvent, currentLine and waitCode reset to 0,
-// the country flashing switched off, and currentEvent then set to the stored
-// value (as the file holds it: 200 or more means none left).
-extern void (*RestoreEventRunnerAfterLoad)(uint32_t currentEvent);
-
 // "%s/Save/%d%s" from ProgramFolder, the slot and ScenarioFileName; false when
 // the slot is outside 0..4 or the path does not fit.
 bool SavedGamePath(int slot, char* out, size_t outSize);
@@ -26,14 +17,17 @@ bool ScenarioVariablePath(char* out, size_t outSize);  // "%s/Save/l%s"
 bool ResourceVariablePath(char* out, size_t outSize);  // "%s/Save/val"
 
 // Writes GameState, characters, countries, settings, the GameVariables and the
-// runner's currentEvent to the slot (replacing an earlier save only when the
-// whole file was written). 1 when written, 0 when not.
-int SaveGame(int slot);
+// event runner's currentEvent to the slot (replacing an earlier save only when
+// the whole file was written). 1 when written, 0 when not. The game saves
+// through SaveGameSlot (events/interpreter.h), which gives the runner's event.
+int SaveGame(int slot, uint32_t currentEvent);
 // Reads the slot over the scenario that is open. 0 when the file is missing,
 // its mark is not 6, or it holds a resume state, CPU level, battle display,
-// player or acting country the program never saves (nothing changed); 1 after the load, with the window title
-// set to "%s [%d年 %d月]".
-int LoadGame(int slot);
+// player or acting country the program never saves (nothing changed); 1 after
+// the load, with the window title set to "%s [%d年 %d月]" and *currentEvent
+// (may be null) the runner's stored event (200 or more: none left). The game
+// loads through LoadGameSlot, which also restores the runner.
+int LoadGame(int slot, uint32_t* currentEvent);
 
 // Writes "val" (ResourceVariables) and then "l" + ScenarioFileName
 // (ScenarioVariables); a file that cannot be written is skipped.

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "base/app_state.h"
+#include "base/presentation.h"
 #include "base/sjis_literal.h"
 #include "platform/platform.h"
 #include "scenario/file.h"
 #include "scenario/scenario_format.h"
 #include "scenario/tables.h"
 
-ScenarioScreenHooks ScenarioScreen = {};
 const char* LastScenarioMessage = nullptr;
 
 namespace {
@@ -84,18 +84,15 @@ int OpenScenarioPath(const char* path, int allowEncrypted) {
   // The loading picture goes up as soon as the mark is known: with the
   // progress frame for the versions that have the compact event block.
   ScenarioReadResult result = ReadScenarioFile(
-      &file, allowEncrypted != 0,
-      [](int mark) {
-        if (ScenarioScreen.showLoading) ScenarioScreen.showLoading(mark >= kVersionCompactEvents);
-      },
-      ScenarioScreen.loadingProgress);
+      &file, allowEncrypted != 0, [](int mark) { Screen().ShowLoading(mark >= kVersionCompactEvents); },
+      [](int event) { Screen().LoadingProgress(event); });
   FileClose(&file);
   if (result != kReadOk) {
     LastScenarioMessage = ScenarioReadMessage(result);
     Platform().MessageBox("Error", LastScenarioMessage, kMbOk);
     return 0;
   }
-  if (ScenarioScreen.reloadSkinAndIcons) ScenarioScreen.reloadSkinAndIcons();
+  Screen().ReloadSkinAndIcons();
   return 1;
 }
 
@@ -116,15 +113,15 @@ int CreateScenario() {
   std::string edit = MakeFolder(ProgramFolder, "Edit");
   MakeFolder(edit + "/", "Resource");
   ResetScenario();
-  if (ScenarioScreen.reloadIcons) ScenarioScreen.reloadIcons();
+  Screen().ReloadIcons();
   return 1;
 }
 
 int SaveScenarioTo(const char* path) {
   File file;
   if (!FileOpen(&file, path, true)) return 0;
-  if (ScenarioScreen.clearScreen) ScenarioScreen.clearScreen();
-  ScenarioBytes bytes = WriteScenarioBytes(ScenarioScreen.savingProgress);
+  Screen().ClearScreen();
+  ScenarioBytes bytes = WriteScenarioBytes([](int event) { Screen().SavingProgress(event); });
   FileWrite(&file, bytes.data.get(), -1, bytes.size);
   return FileClose(&file);
 }

@@ -1,29 +1,11 @@
 // Opening, creating and saving scenario files: the file dialog, the path split
-// into ProgramFolder and ScenarioFileName, the screen hooks and the messages.
+// into ProgramFolder and ScenarioFileName and the messages. What they show
+// (loading and saving progress, the skin and icons) goes through Screen()
+// (base/presentation.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-
-// What the scenario operations show on the screen. Each hook may be null (no
-// screen: tools and tests); UseScenarioScreen installs the drawing versions.
-struct ScenarioScreenHooks {
-  // Blank screen, the built-in loading picture over the whole back surface,
-  // the progress frame when withProgressFrame, and a present of the whole screen.
-  void (*showLoading)(bool withProgressFrame);
-  // Before event i (0..199) of a compact event block is read.
-  void (*loadingProgress)(int event);
-  // The blank screen before a save or an encrypted export.
-  void (*clearScreen)();
-  // Before event i is written ("保存中...%3d％" with i x 100 / 200).
-  void (*savingProgress)(int event);
-  // After a successful open: the skin from "Skin.sp" (the built-in skin when
-  // that fails) and the 100 icon images.
-  void (*reloadSkinAndIcons)();
-  // After a new scenario was created: the 100 icon images.
-  void (*reloadIcons)();
-};
-extern ScenarioScreenHooks ScenarioScreen;
 
 // The Shift-JIS text of the last refusal message shown by an open (null when
 // the last open showed none), for tools that report it.

@@ -9,7 +9,7 @@
 #include "base/input.h"
 #include "base/random.h"
 #include "base/sjis_literal.h"
-#include "game/scenario_screen.h"
+#include "game/game_screen.h"
 #include "gfx/icon_cache.h"
 #include "gfx/screen.h"
 #include "gfx/surface.h"
@@ -60,7 +60,7 @@ int Initialise() {
   CreateBlackSurface(&WorkSurfaceC, 500, 500, "work C", true);
 
   UiFont = CreateUiFont(7, 14, 0, 0, 0, "");
-  UseScenarioScreen();  // loading and saving progress, skin and icons after an open
+  SetPresentation(&TheGameScreen());  // the game, its events and the scenario operations draw on the screen
 
   SetMode(kModeMainMenu);
   StopAllSound();
@@ -74,6 +74,7 @@ int Initialise() {
 }
 
 int Shutdown() {
+  SetPresentation(nullptr);  // no screen any more: the headless presentation answers
   DestroySurface(&BackSurface);
   DestroySurface(&SkinSurface);
   DestroySurface(&MapSurface);

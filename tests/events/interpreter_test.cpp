@@ -25,7 +25,7 @@ class Interpreter : public ::testing::Test {
     std::memset(GameVariable, 0, sizeof GameVariable);
     GameState.playerGreatKing = kSpectator;
     GameState.confirmationsOff = 1;
-    PlayUi = {};
+    SetPresentation(nullptr);
     PlayDecisionPending = false;
     for (int i = 0; i < 3; ++i) {
       Countries[i].x = 10;
@@ -214,24 +214,20 @@ namespace {
 // A scripted panel: each poll answers the next slot of the script (-1 = no click yet).
 std::vector<int> g_script;
 size_t g_next = 0;
-int ScriptedPoll(bool) { return g_next < g_script.size() ? g_script[g_next++] : -1; }
-uint32_t ScriptedSlider(int slot) { return slot == 0 ? 70 : slot == 2 ? 5 : 3; }
-void Ignore() {}
-void IgnoreButton(int, const char*, bool) {}
-void IgnoreSlider(int, const char*, uint32_t, uint32_t, uint32_t, uint32_t) {}
-void IgnoreMessage(const char*, bool) {}
+// A person's answers without drawing: the polls follow the script, the sliders stand at fixed values.
+class ScriptedPresentation : public HeadlessPresentation {
+ public:
+  bool HasDisplay() const override { return true; }
+  int PollChoice(bool, bool) override { return g_next < g_script.size() ? g_script[g_next++] : -1; }
+  uint32_t SliderValue(int slot) override { return slot == 0 ? 70 : slot == 2 ? 5 : 3; }
+};
+ScriptedPresentation g_scripted;
 
 class EventDialogs : public Interpreter {
  protected:
   void SetUp() override {
     Interpreter::SetUp();
-    PlayUi.clearChoices = Ignore;
-    PlayUi.setButton = IgnoreButton;
-    PlayUi.setSlider = IgnoreSlider;
-    PlayUi.sliderValue = ScriptedSlider;
-    PlayUi.drawChoices = Ignore;
-    PlayUi.pollChoice = ScriptedPoll;
-    PlayUi.message = IgnoreMessage;
+    SetPresentation(&g_scripted);
     g_next = 0;
     GameState.actingCountry = 0;
     Countries[1].greatKing = 1;  // 1 is the acting great king's own
@@ -242,7 +238,7 @@ class EventDialogs : public Interpreter {
     Line(0, 1) = EventLine{LineKind::ExecuteCommand, 3, 1};
     Line(0, 2) = EventLine{LineKind::VariableOperation, 0x30, 0, 32, 0, 0, 1};  // GV[1] = EV1
   }
-  void TearDown() override { PlayUi = {}; }
+  void TearDown() override { SetPresentation(nullptr); }
   void Run() {
     ResetEventScan();
     SubState = 1;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "events/interpreter.h"
-#include "game/play_screen.h"
+#include "game/game_screen.h"
 #include "gfx/picture.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
@@ -24,7 +24,7 @@ class StagingTest : public ::testing::Test {
     hl = &UseHeadlessPlatform();
     Initialise();
     ResetScenario();
-    AttachPlayScreen();
+    SetPresentation(&TheGameScreen());
     std::memset(&EventRunState, 0, sizeof EventRunState);
     ClearFrontImages();
     EventRunState.currentEvent = 10;
@@ -39,7 +39,7 @@ class StagingTest : public ::testing::Test {
     std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", folder.c_str());
   }
   void TearDown() override {
-    DetachPlayScreen();
+    SetPresentation(nullptr);
     Shutdown();
   }
 

@@ -8,14 +8,19 @@
 namespace {
 
 std::string g_shown;
-void Capture(const char* text) { g_shown = text; }
+// Records the rules' messages.
+class CapturingPresentation : public HeadlessPresentation {
+ public:
+  void Message(const char* text, bool) override { g_shown = text; }
+};
+CapturingPresentation g_capturing;
 
 class Commands : public ::testing::Test {
  protected:
   void SetUp() override {
     FreshGame();
     g_shown.clear();
-    RulesDisplay.showMessage = Capture;
+    SetPresentation(&g_capturing);
     Place(0, 1, 2, 100, 1000, 1000);
     Place(1, 1, 3, 0, 0, 0);
     Link(0, 1);

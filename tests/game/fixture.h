@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/presentation.h"
 #include "base/random.h"
 #include "game/game_globals.h"
 #include "game/rules.h"
@@ -19,7 +20,7 @@ inline void FreshGame() {
   GameState.year = 1;
   GameState.month = 1;
   selectedCountry = 0xFFFFFFFFu;
-  RulesDisplay = {};
+  SetPresentation(nullptr);
   RulesMessageText[0] = 0;
   SeedRandom(1);
 }

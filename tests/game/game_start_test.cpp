@@ -11,9 +11,10 @@
 #include <string>
 
 #include "base/input.h"
+#include "events/interpreter.h"
 #include "game/game_globals.h"
+#include "game/game_screen.h"
 #include "game/map_view.h"
-#include "game/play_screen.h"
 #include "game/play_ui.h"
 #include "gfx/choice_panel.h"
 #include "platform/headless/headless.h"
@@ -49,7 +50,7 @@ class GameStart : public ::testing::Test {
     SetMode(kModeGameStart);
   }
   void TearDown() override {
-    DetachPlayScreen();
+    SetPresentation(nullptr);
     Shutdown();
   }
   static void Put(int i, uint32_t greatKing, uint32_t king, uint32_t x, uint32_t y) {
@@ -172,7 +173,7 @@ TEST_F(GameStart, ContinueLoadsASlotOrRefusesAndBackShowsTheMenu) {
   GameState.playerGreatKing = 4;
   GameState.year = 1575;
   GameState.resumeState = 0x1000;
-  ASSERT_EQ(SaveGame(3), 1);
+  ASSERT_EQ(SaveGameSlot(3), 1);
   GameState.playerGreatKing = 0;
   RunTo(kStartMenuWait);
   ClickSlot(1);

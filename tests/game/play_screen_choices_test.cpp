@@ -2,7 +2,7 @@
 // mouse comes near them.
 #include <gtest/gtest.h>
 
-#include "game/play_screen.h"
+#include "game/game_screen.h"
 #include "game/play_ui.h"
 #include "gfx/choice_panel.h"
 #include "map_fixture.h"
@@ -17,10 +17,10 @@ class PlayScreenChoices : public MapScreen {
     MapScreen::SetUp();
     FillRect(&SkinSurface, 0, 600, 140, 50, 0x203080);    // button, not selected
     FillRect(&SkinSurface, 280, 600, 280, 50, 0x505050);  // slider
-    AttachPlayScreen();
+    SetPresentation(&TheGameScreen());
   }
   void TearDown() override {
-    DetachPlayScreen();
+    SetPresentation(nullptr);
     MapScreen::TearDown();
   }
 };

@@ -1,7 +1,5 @@
 // The game-play mode on the headless screen: "確認" waits answered by clicks, the spectator's pause menu, months going
 // by.
-#include "game/play_screen.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +9,7 @@
 #include "base/input.h"
 #include "base/random.h"
 #include "events/interpreter.h"
+#include "game/game_screen.h"
 #include "game/play_ui.h"
 #include "gfx/choice_panel.h"
 #include "platform/headless/headless.h"
@@ -58,7 +57,7 @@ class PlayScreen : public ::testing::Test {
     SetMode(kModeGamePlay);
   }
   void TearDown() override {
-    DetachPlayScreen();
+    SetPresentation(nullptr);
     Shutdown();
   }
   static void Put(int i, uint32_t greatKing, uint32_t king, uint32_t x, uint32_t y, uint32_t soldiers) {
@@ -139,7 +138,7 @@ TEST_F(PlayScreen, TheScreenChangesNothingInTheGame) {
   SeedRandom(9);
   r = RunSpectatorGame(2, 0);  // the same start, then the mode step on the screen
   ASSERT_EQ(r.status, kRunReachedMonths);
-  AttachPlayScreen();
+  SetPresentation(&TheGameScreen());
   uint32_t arrivals = 0;
   for (int pass = 0; pass < 2000000; ++pass) {
     if (SubState == kPlayMonthStart && GameState.month != GameState.lastMonthStarted && arrivals++ == 18) break;

@@ -15,8 +15,8 @@
 #include "base/input.h"
 #include "base/random.h"
 #include "game/game_globals.h"
+#include "game/game_screen.h"
 #include "game/map_view.h"
-#include "game/play_screen.h"
 #include "game/play_ui.h"
 #include "game/rules.h"
 #include "gfx/choice_panel.h"
@@ -38,6 +38,13 @@ void Capture(const char* text, bool refresh) {
   messages.push_back(text);
   ShowMessage(text, refresh ? 1 : 0);
 }
+
+// The real screen with every message recorded.
+class CapturingScreen : public GameScreen {
+ public:
+  void Message(const char* text, bool refresh) override { Capture(text, refresh); }
+};
+CapturingScreen capturing;
 
 class PlayerCommands : public ::testing::Test {
  protected:
@@ -78,15 +85,13 @@ class PlayerCommands : public ::testing::Test {
     GameState.lastMonthStarted = 5;
     GameState.actingCountry = 0;
     GameState.battleWinner = 0xFFFFFFFFu;
-    AttachPlayScreen();
-    PlayUi.message = Capture;
-    RulesDisplay.showMessage = [](const char* text) { Capture(text, true); };
+    SetPresentation(&capturing);
     messages.clear();
     SetMode(kModeGamePlay);
     SubState = kCmdMenu;
   }
   void TearDown() override {
-    DetachPlayScreen();
+    SetPresentation(nullptr);
     Shutdown();
   }
   static void Put(int i, uint32_t greatKing, uint32_t king, uint32_t x, uint32_t y, std::vector<uint32_t> routes) {

@@ -18,7 +18,7 @@ class TurnLoop : public ::testing::Test {
  protected:
   void SetUp() override {
     FreshGame();
-    PlayUi = {};
+    SetPresentation(nullptr);
     for (Event& e : Events) e.lines[0].kind = 0;  // no events unless a test adds them
   }
   // Steps the loop until the next arrival at sub-state 0, recording the turns taken.

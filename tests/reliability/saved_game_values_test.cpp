@@ -7,7 +7,8 @@
 #include <string>
 
 #include "base/input.h"
-#include "game/play_screen.h"
+#include "events/interpreter.h"
+#include "game/game_screen.h"
 #include "gfx/choice_panel.h"
 #include "platform/headless/headless.h"
 #include "play/game_start.h"
@@ -36,7 +37,7 @@ class SavedGameValues : public ::testing::Test {
     SetMode(kModeGameStart);
   }
   void TearDown() override {
-    DetachPlayScreen();
+    SetPresentation(nullptr);
     Shutdown();
   }
   void RunTo(uint32_t state) {
@@ -65,7 +66,7 @@ TEST_F(SavedGameValues, ValuesOutsideWhatIsSavedAreRefused) {
   GameState.cpuLevel = 1;
   GameState.year = 1575;
   GameState.resumeState = 0x1000;
-  ASSERT_EQ(SaveGame(0), 1);
+  ASSERT_EQ(SaveGameSlot(0), 1);
   const std::string slot = dir + "Save/0v.hmd";
   const std::string good = ReadText(slot);
   ASSERT_EQ(good.size(), kSavedGameSize);

@@ -17,8 +17,6 @@ namespace {
 
 uint32_t storedEvent = 0;
 uint32_t restoredEvent = 0xDEAD;
-uint32_t CurrentEventForTest() { return storedEvent; }
-void RestoreForTest(uint32_t e) { restoredEvent = e; }
 
 uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
@@ -55,12 +53,6 @@ class SavedGameTest : public ::testing::Test {
     dir = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     ASSERT_EQ(std::system(("mkdir -p '" + dir + "Save'").c_str()), 0);
     ASSERT_TRUE(SplitScenarioPath((dir + "A.hmd").c_str()));
-    SavedGameCurrentEvent = CurrentEventForTest;
-    RestoreEventRunnerAfterLoad = RestoreForTest;
-  }
-  void TearDown() override {
-    SavedGameCurrentEvent = nullptr;
-    RestoreEventRunnerAfterLoad = nullptr;
   }
   HeadlessBackend* hb;
   std::string dir;
@@ -68,7 +60,7 @@ class SavedGameTest : public ::testing::Test {
 
 TEST_F(SavedGameTest, SaveWritesTheFixedLayoutAndLoadResumesThere) {
   SetUpGame();
-  ASSERT_EQ(SaveGame(0), 1);
+  ASSERT_EQ(SaveGame(0, storedEvent), 1);
   std::vector<uint8_t> b = ReadBytes(dir + "Save/0A.hmd");
   ASSERT_EQ(b.size(), 1094726u);
   EXPECT_EQ(b[0], 6);
@@ -97,7 +89,7 @@ TEST_F(SavedGameTest, SaveWritesTheFixedLayoutAndLoadResumesThere) {
   std::memset(Characters, 0, sizeof Characters);
   GameVariable[999] = 0;
   Events[5].lines[0].kind = 4;  // events are those of the scenario open now
-  ASSERT_EQ(LoadGame(0), 1);
+  ASSERT_EQ(LoadGame(0, &restoredEvent), 1);
   EXPECT_EQ(GameState.playerGreatKing, 3u);
   EXPECT_EQ(GameState.actingCountry, 17u);
   EXPECT_EQ(GameState.year, 1582u);
@@ -114,33 +106,33 @@ TEST_F(SavedGameTest, SaveWritesTheFixedLayoutAndLoadResumesThere) {
 
   // The same save with another title: the product name stands in for an empty one.
   Settings.title[0] = 0;
-  ASSERT_EQ(SaveGame(4), 1);
-  ASSERT_EQ(LoadGame(4), 1);
+  ASSERT_EQ(SaveGame(4, storedEvent), 1);
+  ASSERT_EQ(LoadGame(4, &restoredEvent), 1);
   EXPECT_EQ(hb->windowTitle, "ハルモダン工房 Version.1.05 [1582年 6月]");
-  EXPECT_EQ(SaveGame(5), 0);
-  EXPECT_EQ(SaveGame(-1), 0);
-  EXPECT_EQ(LoadGame(5), 0);
+  EXPECT_EQ(SaveGame(5, storedEvent), 0);
+  EXPECT_EQ(SaveGame(-1, storedEvent), 0);
+  EXPECT_EQ(LoadGame(5, &restoredEvent), 0);
 }
 
 TEST_F(SavedGameTest, MissingForeignAndShortSaves) {
   SetUpGame();
-  EXPECT_EQ(LoadGame(1), 0);
+  EXPECT_EQ(LoadGame(1, &restoredEvent), 0);
   std::vector<uint8_t> foreign(1094726, 0);
   foreign[0] = 5;
   WriteBytes(dir + "Save/1A.hmd", foreign);
   GameState.year = 1600;
-  EXPECT_EQ(LoadGame(1), 0);
+  EXPECT_EQ(LoadGame(1, &restoredEvent), 0);
   EXPECT_EQ(GameState.year, 1600u);
 
   // A file that ends inside the alliance matrix: the later blocks keep their values.
-  ASSERT_EQ(SaveGame(2), 1);
+  ASSERT_EQ(SaveGame(2, storedEvent), 1);
   std::vector<uint8_t> b = ReadBytes(dir + "Save/2A.hmd");
   b.resize(500000);
   b[1] = 9;  // playerGreatKing
   WriteBytes(dir + "Save/2A.hmd", b);
   GameState.actingCountry = 55;
   GameVariable[999] = 77;
-  ASSERT_EQ(LoadGame(2), 1);
+  ASSERT_EQ(LoadGame(2, &restoredEvent), 1);
   EXPECT_EQ(GameState.playerGreatKing, 9u);
   EXPECT_EQ(GameState.actingCountry, 55u);
   EXPECT_EQ(GameVariable[999], 77u);
@@ -148,7 +140,7 @@ TEST_F(SavedGameTest, MissingForeignAndShortSaves) {
 
 TEST_F(SavedGameTest, ASaveThatCannotCompleteKeepsTheEarlierOne) {
   SetUpGame();
-  ASSERT_EQ(SaveGame(0), 1);
+  ASSERT_EQ(SaveGame(0, storedEvent), 1);
   std::vector<uint8_t> first = ReadBytes(dir + "Save/0A.hmd");
   GameState.year = 1700;
   // Writes beyond 100000 bytes fail, as on a full disk.
@@ -158,7 +150,7 @@ TEST_F(SavedGameTest, ASaveThatCannotCompleteKeepsTheEarlierOne) {
   small.rlim_cur = 100000;
   auto previous = signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &small);
-  int saved = SaveGame(0);
+  int saved = SaveGame(0, storedEvent);
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, previous);
   EXPECT_EQ(saved, 0);
@@ -168,14 +160,14 @@ TEST_F(SavedGameTest, ASaveThatCannotCompleteKeepsTheEarlierOne) {
 
 TEST_F(SavedGameTest, SavesMadeOnWindowsAreFoundWhateverTheirCase) {
   SetUpGame();
-  ASSERT_EQ(SaveGame(3), 1);
+  ASSERT_EQ(SaveGame(3, storedEvent), 1);
   std::vector<uint8_t> b = ReadBytes(dir + "Save/3A.hmd");
   ASSERT_EQ(
       std::system(
           ("mv '" + dir + "Save' '" + dir + "save' && mv '" + dir + "save/3A.hmd' '" + dir + "save/3a.HMD'").c_str()),
       0);
   GameState.year = 1;
-  ASSERT_EQ(LoadGame(3), 1);
+  ASSERT_EQ(LoadGame(3, &restoredEvent), 1);
   EXPECT_EQ(GameState.year, 1582u);
 }
 

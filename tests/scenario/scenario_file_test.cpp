@@ -9,7 +9,7 @@
 
 #include "base/random.h"
 #include "fixture.h"
-#include "game/scenario_screen.h"
+#include "game/game_screen.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
 #include "scenario/encrypted.h"
@@ -296,8 +296,7 @@ namespace {
 TEST(ScenarioScreen, LoadingBarAndSavingProgressAreDrawnAndPresented) {
   HeadlessBackend& hb = UseHeadlessPlatform();
   ASSERT_EQ(CreateSurface(&BackSurface, 800, 600, 24), 1);
-  ScenarioScreenHooks saved = ScenarioScreen;
-  UseScenarioScreen();
+  SetPresentation(&TheGameScreen());
   std::string dir = FreshFolder("screen");
   SomeScenario();
   ASSERT_EQ(SaveScenarioTo((dir + "s.hmd").c_str()), 1);
@@ -341,7 +340,7 @@ TEST(ScenarioScreen, LoadingBarAndSavingProgressAreDrawnAndPresented) {
   ASSERT_EQ(OpenScenarioPath((dir + "old.hmd").c_str(), 0), 1);
   EXPECT_EQ(hb.presents.size(), 2u);
   EXPECT_NE(ReadPixel(&BackSurface, 299, 289), 0xFFFFFFu);
-  ScenarioScreen = saved;
+  SetPresentation(nullptr);
   DestroySurface(&BackSurface);
 }
 
