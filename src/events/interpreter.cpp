@@ -16,6 +16,7 @@
 
 EventRunStateRecord EventRunState;
 uint32_t LastStartedEvent = 0xFFFFFFFFu;
+uint32_t EventYieldsInARow = 0;
 
 namespace {
 
@@ -532,8 +533,27 @@ bool StepEvent() {
   return true;
 }
 
+namespace {
+bool RunEventLinesOfPass();
+}  // namespace
+
 bool RunEventLines() {
-  for (;;) {
+  uint32_t yieldsBefore = EventYieldsInARow;
+  bool finished = RunEventLinesOfPass();
+  if (EventYieldsInARow == yieldsBefore) EventYieldsInARow = 0;
+  return finished;
+}
+
+namespace {
+
+bool RunEventLinesOfPass() {
+  for (uint32_t linesRun = 0;; ++linesRun) {
+    if (linesRun == kEventLinesPerPass) {
+      // Nothing waits: the next pass resolves no wait and goes on here.
+      EventRunState.waitCode = kWaitNone;
+      EventYieldsInARow += 1;
+      return false;
+    }
     // An event id outside the table (an event jump through a variable) has nothing to run.
     if (EventRunState.currentEvent >= kEventCount) return true;
     if (EventRunState.currentLine == 0) EventRunState.currentLine = 1;
@@ -604,6 +624,8 @@ bool RunEventLines() {
     EventRunState.currentLine += 1;
   }
 }
+
+}  // namespace
 
 bool RunTriggerPoint(uint32_t triggerKind, uint32_t scanState, uint32_t waitState) {
   if (SubState == waitState) {

@@ -44,7 +44,15 @@ int LoadGameSlot(int slot);
 bool StartNextEvent(uint32_t triggerKind);
 // One pass of the running event; true when it finished (currentEvent has then advanced).
 bool StepEvent();
+// Runs lines until the event waits, ends or has run kEventLinesPerPass lines
+// in this pass; false while it waits or has yielded. A yield changes nothing
+// the scenario sees: the next pass goes on at the same line, so an event that
+// loops without waiting keeps the window responsive instead of hanging it.
 bool RunEventLines();
+constexpr uint32_t kEventLinesPerPass = 10000;
+// Passes in a row in which the running event used up its lines without
+// waiting or ending (a headless run takes a long row as an event that loops).
+extern uint32_t EventYieldsInARow;
 
 // The line being run or waited on (null when the run state points outside the table).
 EventLine* CurrentEventLine();

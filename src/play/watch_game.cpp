@@ -10,6 +10,11 @@
 namespace {
 
 constexpr uint64_t kStepsPerMonthLimit = 1000000;
+// An event that has run this many passes of lines in a row without waiting or
+// ending loops for ever (a jump back whose condition never changes).
+constexpr uint32_t kYieldsInARowLimit = 100;
+
+bool EventLoopsForever() { return EventYieldsInARow > kYieldsInARowLimit; }
 
 // Runs the events of one trigger kind as the game-start states do; false when
 // an event waited for a decision or ran away. *switched: an event changed the
@@ -29,9 +34,10 @@ bool RunStartEvents(uint32_t kind, SpectatorRunResult* r, bool* switched) {
       *switched = true;
       return true;
     }
-    if (++steps > kStepsPerMonthLimit) {
+    if (++steps > kStepsPerMonthLimit || EventLoopsForever()) {
       r->status = kRunNoProgress;
       r->event = LastStartedEvent;
+      r->line = EventRunState.currentLine;
       return false;
     }
   }
@@ -69,7 +75,7 @@ SpectatorRunResult PlayMonths(uint32_t months, SpectatorRunResult r) {
       NoteRunningEvent(&r);
       break;
     }
-    if (++stepsThisMonth > kStepsPerMonthLimit) {
+    if (++stepsThisMonth > kStepsPerMonthLimit || EventLoopsForever()) {
       r.status = kRunNoProgress;
       r.event = LastStartedEvent;
       r.line = EventRunState.currentLine;
@@ -87,6 +93,7 @@ SpectatorRunResult RunSpectatorGame(uint32_t cpuLevel, uint32_t months) {
   HeadlessScope noDisplay;
   SpectatorRunResult r = {};
   PlayDecisionPending = false;
+  EventYieldsInARow = 0;
   // Title screen and title events.
   SetMode(kModeGameStart);
   GameState.playerGreatKing = kSpectator;
@@ -122,5 +129,6 @@ SpectatorRunResult ContinueSpectatorGame(uint32_t months) {
   HeadlessScope noDisplay;
   SpectatorRunResult r = {};
   PlayDecisionPending = false;
+  EventYieldsInARow = 0;
   return PlayMonths(months, r);
 }

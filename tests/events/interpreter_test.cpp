@@ -188,6 +188,31 @@ TEST_F(Interpreter, ConfirmWaitsOnlyWithConfirmationsOnAndDecisionsAreReported) 
   EXPECT_TRUE(PlayDecisionPending);
 }
 
+// A jump back whose condition never changes: every pass runs a bounded number
+// of lines and returns to the main loop, going on at the same line next time,
+// so the values the scenario sees are those of one long run.
+TEST_F(Interpreter, AnEventThatLoopsYieldsEachPassAndGoesOnWhereItStopped) {
+  Line(4, 0).kind = TriggerTurnStart;
+  Line(4, 1) = EventLine{LineKind::VariableOperation, 0x30, 1, 0, 0, 0, 2};  // GV[2] += 1
+  Line(4, 2) = EventLine{LineKind::EventControl, 0, 1};                      // back to line 1
+  ResetEventScan();
+  SubState = 1;
+  EXPECT_FALSE(RunTriggerPoint(TriggerTurnStart, 1, 2));
+  EXPECT_EQ(SubState, 2u);  // waiting, as for any wait: the window gets its turn
+  EXPECT_EQ(GameVariable[2], kEventLinesPerPass / 2);
+  EXPECT_EQ(EventYieldsInARow, 1u);
+  EXPECT_FALSE(RunTriggerPoint(TriggerTurnStart, 1, 2));
+  EXPECT_EQ(GameVariable[2], kEventLinesPerPass);
+  EXPECT_EQ(EventYieldsInARow, 2u);
+  // Ended from outside the loop (a variable the loop never touches), the
+  // event finishes normally on the next pass and the row is over.
+  Line(4, 2) = EventLine{LineKind::EndEvent, 0};
+  for (int i = 0; i < 5 && !RunTriggerPoint(TriggerTurnStart, 1, 2); ++i) {
+  }
+  EXPECT_EQ(EventYieldsInARow, 0u);
+  EXPECT_EQ(SubState, 1u);
+}
+
 TEST_F(Interpreter, EventControlJumpsToAnotherEventWithFreshVariables) {
   Line(0, 0).kind = TriggerMonthStart;
   Line(0, 1) = EventLine{LineKind::VariableOperation, 0, 4, 2};  // EV1 = 4

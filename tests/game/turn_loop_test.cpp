@@ -191,6 +191,26 @@ TEST_F(TurnLoop, ARunStopsOnADecisionAndOnAnEventThatPreventsProgress) {
   EXPECT_EQ(r.event, 6u);
 }
 
+// An event that jumps back for ever without waiting: each pass runs a bounded
+// number of its lines and returns, and the headless run ends it as a run
+// without progress, naming the event and its line, at every trigger point.
+TEST_F(TurnLoop, AnEventThatLoopsWithoutWaitingEndsTheRunPromptly) {
+  for (uint32_t trigger : {TriggerTitle, TriggerOpening, TriggerTurnStart}) {
+    GenerateScenario(10, 2, 1);
+    std::memset(&GameState, 0, sizeof GameState);
+    Events[9].lines[0].kind = trigger;
+    Events[9].lines[1] = EventLine{LineKind::VariableOperation, 0x30, 1, 0, 0, 0, 4};  // GV[4] += 1
+    Events[9].lines[2] = EventLine{LineKind::EventControl, 0, 1};                      // back to line 1
+    SpectatorRunResult r = RunSpectatorGame(1, 12);
+    EXPECT_EQ(r.status, kRunNoProgress) << trigger;
+    EXPECT_EQ(r.event, 9u) << trigger;
+    EXPECT_GE(r.line, 1u);
+    EXPECT_LE(r.line, 2u);
+    // The lines ran as written, pass after pass, until the guard stopped it.
+    EXPECT_GT(GameVariable[4], kEventLinesPerPass) << trigger;
+  }
+}
+
 TEST_F(TurnLoop, EndEventTwoEndsTheMonthAndAMonthChangeByAnEventCounts) {
   GenerateScenario(10, 2, 1);
   std::memset(&GameState, 0, sizeof GameState);

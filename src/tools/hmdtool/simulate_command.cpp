@@ -82,7 +82,8 @@ int Simulate(int argc, char** argv) {
       return kExitFailure;
     }
     if (r.status == kRunNoProgress) {
-      std::fprintf(stderr, "hmdtool simulate: no progress within a month (event %u was running)\n", r.event);
+      std::fprintf(stderr, "hmdtool simulate: no progress within a month (event %u line %u was running)\n", r.event,
+                   r.line);
       return kExitFailure;
     }
     if (r.status == kRunLeftPlay) {
