@@ -20,6 +20,17 @@
 
 namespace {
 
+// A line's text as a terminated string: old files may fill all 200 bytes
+// without a NUL, and nothing may read past the field.
+struct LineTextCopy {
+  explicit LineTextCopy(const EventLine& line) {
+    std::memcpy(text, line.text, kLineTextSize);
+    text[kLineTextSize] = '\0';
+  }
+  int Length() const { return static_cast<int>(std::strlen(text)); }
+  char text[kLineTextSize + 1];
+};
+
 constexpr int kArea = 500;           // the map area is 500 x 500 ...
 constexpr int kAreaX = kMapScreenX;  // ... at (5, 5) of BackSurface
 constexpr int kAreaY = kMapScreenY;
@@ -127,8 +138,9 @@ void RollFrame(const EventLine& end, const EventLine* text, int offset) {
     FillRows(&WorkSurfaceA, top, 0x000000);
     if (text != nullptr) {
       int size = TextSize(*text);
-      DrawText(&WorkSurfaceA, text->text, StageTextX(text->op2, static_cast<int>(std::strlen(text->text)), size), top,
-               TextColour(*text), TextStyle(*text), size, 2 * size, TextWeight(*text), "");
+      LineTextCopy words(*text);
+      DrawText(&WorkSurfaceA, words.text, StageTextX(text->op2, words.Length(), size), top, TextColour(*text),
+               TextStyle(*text), size, 2 * size, TextWeight(*text), "");
     }
     ShowOnMapArea(&WorkSurfaceA);
   } else {
@@ -140,9 +152,10 @@ void RollFrame(const EventLine& end, const EventLine* text, int offset) {
     FillRows(&WorkSurfaceB, top, 0x000000);
     if (text != nullptr) {
       int size = TextSize(*text);
-      int x = StageTextX(text->op2, static_cast<int>(std::strlen(text->text)), size);
-      DrawText(&WorkSurfaceA, text->text, x, top, 0x000000, TextStyle(*text), size, 2 * size, TextWeight(*text), "");
-      DrawText(&WorkSurfaceB, text->text, x, top, TextColour(*text), TextStyle(*text), size, 2 * size,
+      LineTextCopy words(*text);
+      int x = StageTextX(text->op2, words.Length(), size);
+      DrawText(&WorkSurfaceA, words.text, x, top, 0x000000, TextStyle(*text), size, 2 * size, TextWeight(*text), "");
+      DrawText(&WorkSurfaceB, words.text, x, top, TextColour(*text), TextStyle(*text), size, 2 * size,
                TextWeight(*text), "");
     }
     ShowOnMapArea(&WorkSurfaceC);
@@ -279,10 +292,11 @@ bool RunFrontImage(const EventLine& line) {
 
 void RunStageText(const EventLine& line) {
   int size = TextSize(line);
-  int x = StageTextX(line.op2, static_cast<int>(std::strlen(line.text)), size);
+  LineTextCopy words(line);
+  int x = StageTextX(line.op2, words.Length(), size);
   int y = line.op3 == kStageCentred ? (kArea - 2 * size) / 2 : static_cast<int>(line.op3 & 0xFFFF);
   if (y < 0) y = 0;
-  DrawSmoothText(&BackSurface, line.text, x + kAreaX, y + kAreaY, TextColour(line), TextStyle(line), size, 2 * size, 0,
+  DrawSmoothText(&BackSurface, words.text, x + kAreaX, y + kAreaY, TextColour(line), TextStyle(line), size, 2 * size, 0,
                  TextWeight(line), "");
   PresentMapArea();
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "events/interpreter.h"
@@ -123,6 +124,32 @@ TEST_F(StagingTest, CentredTextOfTwentyBytesAtSizeTwelveStartsAtX135) {
   EXPECT_LE(leftmost, 137);  // the glyph's own side bearing
   EXPECT_EQ(StageTextX(kStageCentred, 20, 12), 130);
   EXPECT_EQ(StageTextX(kStageCentred, 60, 12), 0);  // wider than the map: starts at its edge
+}
+
+// Old files may fill a text with 200 bytes and no NUL: it is drawn as those
+// 200 bytes and nothing after the field is read (a heap line, so the
+// sanitizer sees any byte beyond it).
+TEST_F(StagingTest, TextsWithoutANulAreReadWithinTheirField) {
+  auto line = std::make_unique<EventLine>();
+  line->kind = LineKind::Staging;
+  line->op1 = kStageText;
+  std::memset(line->text, 'A', sizeof line->text);
+  line->op2 = 0, line->op3 = 10, line->op4 = 6, line->op5 = 0xFFFFFF;
+  EXPECT_TRUE(RunStagingLine(*line));
+  int drawn = 0;
+  for (int y = 10; y < 22; ++y)
+    for (int x = 0; x < 500; ++x) drawn += Screen(x, y) != 0x000080u;
+  EXPECT_GT(drawn, 100);
+  // As the closing line of a roll, in both roll modes.
+  for (uint32_t keep : {0u, 1u}) {
+    line->op1 = kStageRollText;
+    line->op8 = 0, line->op9 = keep, line->op10 = 1;
+    EventRunState.currentLine = 1;
+    Line(1) = EventLine{};
+    if (!RunStagingLine(*line)) {
+      for (int pass = 0; pass < 100000 && !StepStagingWait(); ++pass) hl->clock += 1;
+    }
+  }
 }
 
 TEST_F(StagingTest, FrontImageAtPositionEightTouchesTheLowerRightCorner) {
