@@ -93,14 +93,29 @@ void DrawWholeSlider(ChoiceEntry& e, int row) {
   e.changed = 0;
 }
 
+// The face of the button art inside its rim: a label wider than that is
+// drawn condensed (narrower cells, the same height) so it stays on the face.
+constexpr int kLabelRoom = 128;
+
+}  // namespace
+
+int ChoiceLabelCellWidth(int bytes) {
+  if (bytes <= 0 || bytes * 14 <= kLabelRoom) return 14;
+  int width = kLabelRoom / bytes;
+  return width < 6 ? 6 : width;
+}
+
+namespace {
+
 void DrawButton(int cell, bool selected) {
   int left = CellLeft(cell), top = CellTop(cell);
   Blit(&BackSurface, left, top, kCellWidth, kCellHeight, &SkinSurface, selected ? kSkinButtonSelectedX : kSkinButtonX,
        kSkinPartsY, kBlitCopy);
   const char* label = ChoicePanel[cell].label;
   int bytes = static_cast<int>(strnlen(label, sizeof ChoicePanel[cell].label));
-  DrawText(&BackSurface, label, left + 70 - (bytes * 14) / 2, top + 11, selected ? kRed : kWhite, kLabelStyle, 14, 28,
-           0, "");
+  int width = ChoiceLabelCellWidth(bytes);
+  DrawText(&BackSurface, label, left + 70 - (bytes * width) / 2, top + 11, selected ? kRed : kWhite, kLabelStyle, width,
+           28, 0, "");
 }
 
 // A press on a slider's arrow button: the value moves by one step, at once,

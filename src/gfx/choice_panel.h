@@ -39,6 +39,9 @@ extern uint32_t RepeatCount;        // auto-repeat counter of the slider buttons
 int ClearChoicePanel(int present);
 // A button in cell (0..7). A cell outside the panel is ignored (returns 0).
 int SetChoiceButton(int cell, const char* label, int rightClickDefault);
+// The cell width at which a button label of that many bytes is drawn (14 for
+// labels that fit the button's face, narrower for longer ones).
+int ChoiceLabelCellWidth(int bytes);
 // A slider in the even cell and the one to its right. An odd cell or one
 // outside the panel is ignored (returns 0).
 int SetChoiceSlider(int cell, const char* label, uint32_t value, uint32_t minimum, uint32_t maximum, uint32_t step);

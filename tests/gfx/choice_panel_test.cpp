@@ -344,4 +344,23 @@ TEST_F(SliderTest, ArrowsStopAtTheBounds) {
   EXPECT_EQ(S().value, 0xFFFFFFF0u);  // no wrap-around past the maximum
 }
 
+// A label of five full-width characters ("観戦モード", 10 bytes) is condensed
+// so that its white glyphs stay on the button's face, inside the rim.
+TEST_F(ChoicePanelTest, LongLabelsStayInsideTheButtonFace) {
+  SetChoiceButton(0, "観戦モード", 0);
+  SetChoiceButton(1, "ファイル１", 0);
+  DrawChoicePanel(0xFF, kForceRedraw);
+  for (int cell : {0, 1}) {
+    int left = 515 + 140 * cell, top = 305;
+    int minX = 9999, maxX = -1;
+    for (int y = top; y < top + 50; ++y)
+      for (int x = left; x < left + 140; ++x)
+        if (At(x, y) == 0xFFFFFF) minX = std::min(minX, x), maxX = std::max(maxX, x);
+    ASSERT_GE(maxX, 0) << cell;
+    EXPECT_GE(minX, left + 6) << cell;
+    EXPECT_LE(maxX, left + 133) << cell;
+  }
+  EXPECT_EQ(ChoiceLabelCellWidth(8), 14);  // shorter labels keep their size
+}
+
 }  // namespace
