@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -100,4 +101,63 @@ inline void CompactEvent(ByteBuilder& out, const std::string& name,
 
 inline void EmptyCompactEvents(ByteBuilder& out, int count) {
   for (int e = 0; e < count; ++e) CompactEvent(out, "", {});
+}
+
+inline std::string Fmt(const char* f, int i) {
+  char b[64];
+  std::snprintf(b, sizeof b, f, i);
+  return b;
+}
+
+inline const std::string kTitle = "TitleOfTheScenario-ABCDEFGHIJ";
+
+// A file of version v with a distinct value in every field it holds.
+inline std::vector<uint8_t> BuildVersionFile(int v) {
+  const VersionRow r = RowOf(v);
+  ByteBuilder f;
+  f.U8(static_cast<uint8_t>(v));
+  for (int i = 0; i < 1000; ++i) {
+    f.Field(Fmt("C%03d", i), 50).U8(0x11).U8(0x22);
+    f.U32(i).U32(i + 1).U32(i + 2).U32(i + 3).U32(i % 300);
+    if (r.characterSize == 76) f.U32(0x100000 + i);
+  }
+  for (int i = 0; i < 100; ++i) {
+    f.Field(Fmt("K%02d", i), 50).U8(0x33).U8(0x44);
+    f.U32(i * 10).U32(i * 11).U32(i * 12).U32(i * 13).U32(i * 14).U32(i * 15);
+    f.U32(i).U32(i + 1).U32(2).U32(i * 5).U32(i * 4);
+    for (int k = 0; k < 10; ++k) f.U32((i + 1 + k) % 100);
+    if (r.countrySize == 144) f.U32(i % 7).U32(i % 100);
+  }
+  std::vector<uint8_t> settings = FullSettingsBytes(kTitle);
+  f.b.insert(f.b.end(), settings.begin(), settings.begin() + r.settingsSize);
+  if (r.music)
+    for (int k = 0; k < 100; ++k) f.U32(k).U32(0x41).U32(k + 1);
+  for (int i = 0; i < r.formulaBytes / 4; ++i) f.U32(1000 + i);
+  if (r.events == 1) {
+    for (int e = 0; e < 100; ++e) {
+      f.Field(Fmt("E%02d", e), 50).U8(0x55).U8(0x66);
+      for (int l = 0; l < 100; ++l) {
+        ByteBuilder line;
+        if (l == 0) line.U32(e == 0 ? 5 : 2).U32(0).U32(e == 0 ? 4 : 0).U32(8).U32(3);  // event 0's header is kind 5
+        if (l == 1) line.U32(5).U32(0).U32(6).U32(77).U32(2);
+        if (l == 2) line.U32(5).U32(0).U32(3).U32(77).U32(2);
+        if (l == 3) line.U32(1);
+        line.Repeat(0, 44 - line.Size());
+        line.Field(l == 3 ? "hello" : l == 1 ? "T" : "", 200);
+        f.Append(line.b);
+      }
+    }
+  } else if (r.events == 2) {
+    for (int e = 0; e < 200; ++e) {
+      CompactEvent(f, Fmt("E%03d", e),
+                   {{0, {2}}, {1, {5, {0, 6, 77, 2}, "T"}}, {3, {1, {}, "hello"}}, {249, {15, {3}, ""}}});
+    }
+  }
+  if (r.names)
+    for (int i = 0; i < 23; ++i) f.Field(Fmt("N%02d", i), 20);
+  if (r.maxima)
+    for (int i = 0; i < 7; ++i) f.U32(500 + i);
+  if (r.cpu)
+    for (int i = 0; i < 34; ++i) f.U32(700 + i);
+  return f.b;
 }

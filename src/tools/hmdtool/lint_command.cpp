@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/app_state.h"
 #include "platform/text_convert.h"
 #include "scenario/file.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
-#include "shell/app.h"
 #include "tools/hmdtool/commands.h"
 #include "tools/hmdtool/event_flow.h"
 
