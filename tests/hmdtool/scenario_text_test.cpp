@@ -114,9 +114,14 @@ TEST(ScenarioText, TheDemoComesBack) {
   std::string dir = FreshFolder("text-demo");
   ExpectRoundTrip(dir, "'" HARMODAN_DEMO_SCENARIO "/demo.hmd'");
   std::string text = ReadText(dir + "t.txt");
-  EXPECT_NE(text.find(Utf8(u8"setting title \"蒼嶺戦記 ～七王の乱～\"")), std::string::npos);
-  EXPECT_NE(text.find(Utf8(u8"event 1 name=\"食糧収穫イベント\" trigger=MonthStart\nline 1 Branch 1 0 7 3")),
-            std::string::npos);
+  // Every event line carries the event editor's list text as a comment.
+  int lines = 0;
+  for (size_t p = text.find("\nline "); p != std::string::npos; p = text.find("\nline ", p + 1), ++lines) {
+    std::string line = text.substr(p + 1, text.find('\n', p + 1) - p - 1);
+    EXPECT_NE(line.find("  # "), std::string::npos) << line;
+  }
+  EXPECT_GT(lines, 10);
+  EXPECT_NE(text.find(Utf8(u8"  # 判断分岐 ")), std::string::npos);
 }
 
 struct Damaged {

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "events/line_texts.h"
 #include "platform/text_convert.h"
 #include "scenario/file.h"
 #include "scenario/scenario_file.h"
+#include "scenario/tables.h"
 #include "tools/hmdtool/commands.h"
 #include "tools/hmdtool/scenario_text.h"
 
@@ -18,7 +20,8 @@ constexpr const char* kExportUsage =
     "  Opens FILE as the editor does (any version 1 to 33; an encrypted file is\n"
     "  refused) and writes every table as UTF-8 text: settings, characters,\n"
     "  countries with their routes, music rows, formulas, names, maxima, CPU\n"
-    "  thinking and the events, one line per event line. import-text reads it\n"
+    "  thinking and the events, one line per event line with the event editor's\n"
+    "  list text of the line as a comment. import-text reads it\n"
     "  back to the bytes that upgrade writes for FILE.\n";
 
 constexpr const char* kImportUsage =
@@ -26,6 +29,15 @@ constexpr const char* kImportUsage =
     "  Reads a text written by export-text (or edited by hand) and writes OUT.hmd\n"
     "  as the editor's save writes version 33. A text that cannot be read is\n"
     "  refused with its line number and what was expected, and nothing is written.\n";
+
+// An event line as the event editor lists it: its kind and its list text.
+std::string ListComment(int event, int line) {
+  const EventLine& l = Events[event].lines[line];
+  std::string text = SjisToUtf8(RowLabel(l, line)) + " " + SjisToUtf8(RowListText(l, line));
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
 
 bool WantsHelp(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
@@ -55,7 +67,7 @@ int ExportText(int argc, char** argv) {
                  LastScenarioMessage ? SjisToUtf8(LastScenarioMessage).c_str() : "cannot read the file");
     return kExitRefused;
   }
-  std::string text = ExportScenarioText(nullptr);
+  std::string text = ExportScenarioText(ListComment);
   if (!WriteWholeFile(argv[2], text.data(), text.size())) {
     std::fprintf(stderr, "hmdtool export-text: cannot write %s: %s\n", argv[2], FileFailureReason());
     return kExitFailure;
