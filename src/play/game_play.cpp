@@ -200,6 +200,13 @@ void FinishTheBattle() {
     SubState = 0x4200;
 }
 
+// Both sides of the battle are placed countries of the table, and not the same.
+bool BattleHasATarget() {
+  const Country* a = CountryAt(GameState.actingCountry);
+  const Country* d = CountryAt(selectedCountry);
+  return a != nullptr && d != nullptr && IsPlaced(*a) && IsPlaced(*d) && a != d;
+}
+
 void StepBattle() {
   switch (SubState) {
     case 0x4000: {
@@ -228,6 +235,12 @@ void StepBattle() {
     case 0x4009:
     case 0x400A:
       if (!RunTriggerPoint(TriggerBattleStart, 0x4009, 0x400A)) return;
+      if (!BattleHasATarget()) {
+        // A battle-start event cancelled the target (a cancelled map pick),
+        // or a loaded game resumed here without one: no fight.
+        SubState = kPlayTurnEnd;
+        return;
+      }
       BeginBattle();
       RequestMusic(kMusicBattle, GameState.actingCountry);
       if (StartPlayerBattle()) return;  // a person chooses every day's plan

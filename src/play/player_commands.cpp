@@ -917,8 +917,9 @@ bool StepPlayerBattle() {
       std::snprintf(text, sizeof text, "%d日目の作戦を決めて下さい。", static_cast<int>(battleDay));
     } else {
       const Country& a = Acting();
+      const Country* d = CountryAt(selectedCountry);
       std::snprintf(text, sizeof text, "%.*sが%.*sの%sに%.*sされています！#r%d日目の作戦を決めて下さい。", kNameSize,
-                    Countries[selectedCountry].name, kNameSize, a.name, CharacterName(a.king), TERM(kNameInvasion),
+                    d != nullptr ? d->name : "", kNameSize, a.name, CharacterName(a.king), TERM(kNameInvasion),
                     static_cast<int>(battleDay));
     }
     UiMessage(text, false);

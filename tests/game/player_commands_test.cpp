@@ -346,6 +346,21 @@ TEST_F(PlayerCommands, DefendingPlayerChoosesTheDailyPlanAndCanStandFast) {
   EXPECT_EQ(defenderForce, before - (40 + 5));  // attacker: combat 80 x 50%, experience 100 x 5%, training 0
 }
 
+// A battle whose target is gone by the time it would be fought (a battle-start
+// event cancelled its map pick, or a saved game resumed at the battle-start
+// events) ends without a fight instead of reading outside the country table.
+TEST_F(PlayerCommands, ABattleWithoutATargetEndsWithoutAFight) {
+  for (uint32_t target : {0xFFFFFFFFu, 100u, 5u /* not placed */, 2u /* the acting country */}) {
+    GameState.actingCountry = 2;
+    selectedCountry = target;
+    uint32_t soldiers[3] = {Countries[0].soldiers, Countries[1].soldiers, Countries[2].soldiers};
+    SubState = 0x4009;
+    RunTo(kPlayTurnEnd, 20);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Countries[i].soldiers, soldiers[i]) << target;
+    EXPECT_EQ(Countries[0].greatKing, 1u);
+  }
+}
+
 TEST_F(PlayerCommands, AllianceRefusedThenAcceptedAndBroken) {
   GameState.cpuLevel = 2;  // the strong CPU wants more soldiers than great king 3 has
   Countries[0].soldiers = 10;
