@@ -189,12 +189,17 @@ void AnnounceUnification() {
   UiMessage(text);
 }
 
+// Whether the player took part, by the owners at the battle's start: a
+// defending player who has lost the country still confirms the news.
+bool playerFoughtThisBattle = false;
+
 void FinishTheBattle() {
+  bool playerFought = playerFoughtThisBattle || BattleInvolvesPlayer();
   FinishBattle();
   UiRedrawMap(0);
   UiMessage(RulesMessageText);
   UiPresent();
-  if (BattleInvolvesPlayer() || GameState.showCpuBattles == 0)
+  if (playerFought || GameState.showCpuBattles == 0)
     ConfirmThen(0x4101, 0x4200);
   else
     SubState = 0x4200;
@@ -241,6 +246,7 @@ void StepBattle() {
         SubState = kPlayTurnEnd;
         return;
       }
+      playerFoughtThisBattle = BattleInvolvesPlayer();
       BeginBattle();
       RequestMusic(kMusicBattle, GameState.actingCountry);
       if (StartPlayerBattle()) return;  // a person chooses every day's plan

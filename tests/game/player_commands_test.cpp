@@ -349,6 +349,27 @@ TEST_F(PlayerCommands, DefendingPlayerChoosesTheDailyPlanAndCanStandFast) {
 // A battle whose target is gone by the time it would be fought (a battle-start
 // event cancelled its map pick, or a saved game resumed at the battle-start
 // events) ends without a fight instead of reading outside the country table.
+// The player who loses a country in defence is told so and confirms it, even
+// with battles between CPUs not shown: the country has changed hands by then.
+TEST_F(PlayerCommands, LosingACountryInDefenceIsConfirmed) {
+  GameState.showCpuBattles = 1;
+  Countries[2].soldiers = 3000;
+  Countries[1].soldiers = 1;
+  Countries[2].routes[2] = 1;
+  GameState.actingCountry = 2;
+  selectedCountry = 1;
+  SubState = 0x4000;
+  RunTo(0x4001);
+  Slot(0);
+  RunTo(0x4011);
+  Slot(0);  // "戦闘": the single soldier is gone on the first day
+  RunTo(0x4101);
+  EXPECT_EQ(Countries[1].greatKing, 3u);
+  EXPECT_EQ(Label(0), "確認");
+  Slot(0);
+  RunTo(kPlayTurnEnd);
+}
+
 TEST_F(PlayerCommands, ABattleWithoutATargetEndsWithoutAFight) {
   for (uint32_t target : {0xFFFFFFFFu, 100u, 5u /* not placed */, 2u /* the acting country */}) {
     GameState.actingCountry = 2;
