@@ -1,5 +1,6 @@
-// The editor mode's step: the editor menu, its side panel and the file
-// commands (save, encrypted export, ReadMe, back to the title).
+// The editor mode's step: the family dispatch, the editor menu with its side
+// panel, and the file commands (save, encrypted export, ReadMe, back to the
+// title with the unsaved-changes question).
 #include "editor/editor_menu.h"
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "base/app_state.h"
 #include "base/input.h"
 #include "base/sjis_literal.h"
+#include "editor/editor_frame.h"
 #include "editor/editor_menu_screen.h"
 #include "gfx/screen.h"
 #include "platform/platform.h"
@@ -15,30 +17,18 @@
 #include "scenario/readme.h"
 #include "scenario/scenario_file.h"
 
-uint32_t EditorSelection = kNone;
-uint32_t EditorPage = 0;
-
 namespace {
-
-constexpr uint32_t kStateBuildMenu = 0;
-constexpr uint32_t kStateMenu = 1;
-
-// The buttons of the editing screens that this build does not have yet: they
-// stay on the menu, greyed out, so the menu keeps its shape.
-constexpr uint32_t kScreensNotBuilt[] = {kEditCharacters, kEditMap,    kEditCountries,  kEditResources,
-                                         kEditSettings,   kEditMusic,  kEditFormulas,   kEditEvents,
-                                         kEditNames,      kEditMaxima, kEditCpuThinking};
 
 void BuildMenu() {
   Platform().SetWindowTitle("ハルモダン工房 Version.1.05");
-  BuildScreenTable(kEditorMenuScreen, kBuildReplace);
-  for (uint32_t id : kScreensNotBuilt) {
-    if (ButtonControls[id] != 0) Platform().EnableControl(ButtonControls[id], false);
+  BuildEditorScreen(kScreenEditorMenu);
+  // The buttons of screens this build does not have stay on the menu, greyed
+  // out, so that the menu keeps its shape.
+  size_t count = 0;
+  const EditorFamily* families = EditorFamilies(&count);
+  for (size_t i = 0; i < count; ++i) {
+    if (families[i].menuButton != kNone && families[i].step == nullptr) EnableButton(families[i].menuButton, false);
   }
-  PressedButton = kNone;
-  EditedField = kNone;
-  ListSelection = kNone;
-  TabControl = kNone;
 }
 
 void ShowReadMeResult(int written) {
@@ -60,29 +50,68 @@ void ShowSaveFailure() {
   Platform().MessageBox("Error", text, kMbOk);
 }
 
+// Opens the family of a menu button: its base sub-state, with the page and
+// selection each screen starts from.
+void OpenFamily(uint32_t button) {
+  size_t count = 0;
+  const EditorFamily* families = EditorFamilies(&count);
+  for (size_t i = 0; i < count; ++i) {
+    const EditorFamily& f = families[i];
+    if (f.menuButton != button || f.step == nullptr) continue;
+    if (button == kEditCharacters || button == kEditMap || button == kEditCountries || button == kEditFormulas)
+      EditorPage = 0;
+    if (button == kEditCharacters || button == kEditMap) EditorSelection = kNone;
+    SubState = f.first;
+    return;
+  }
+}
+
+// "タイトルに戻る": leaves at once when everything is saved; otherwise asks
+// whether to save first (Yes: save, then leave; No: leave; Cancel: stay).
+void BackToTitle() {
+  if (ScenarioHasUnsavedChanges()) {
+    int answer = Platform().MessageBox("Check", "保存されていない変更があります。保存しますか？", kMbYesNoCancel);
+    if (answer == kIdCancel) return;
+    if (answer == kIdYes) {
+      // The save blanked the screen; a save that failed says why and keeps
+      // the editor open, so that nothing is lost.
+      SubState = kEditorMenuBuild;
+      if (!SaveScenario()) {
+        ShowSaveFailure();
+        return;
+      }
+      MarkScenarioSaved();
+    }
+  }
+  SetMode(kModeMainMenu);
+}
+
 int PollMenu() {
   PollSidePanel();
-  uint32_t pressed = PressedButton;
+  uint32_t pressed = TakePressedButton();
   if (pressed == kNone) return 1;
-  PressedButton = kNone;
   switch (pressed) {
     case kEditSave:
       // The save blanks the screen for its progress text: the menu is built again.
-      if (!SaveScenario()) ShowSaveFailure();
-      SubState = kStateBuildMenu;
+      if (SaveScenario())
+        MarkScenarioSaved();
+      else
+        ShowSaveFailure();
+      SubState = kEditorMenuBuild;
       break;
     case kEditExport:
       if (!ExportEncryptedScenario()) ShowSaveFailure();
-      SubState = kStateBuildMenu;
+      SubState = kEditorMenuBuild;
       break;
     case kEditReadMe:
       ShowReadMeResult(CreateReadMe());
       break;
     case kEditBackToTitle:
-      SetMode(kModeMainMenu);
+      BackToTitle();
       break;
     default:
-      break;  // the greyed-out screens cannot be pressed
+      OpenFamily(pressed);
+      break;
   }
   return 1;
 }
@@ -92,16 +121,17 @@ int PollMenu() {
 void PollSidePanel() { PollWebPanel(SideBrowserWindow, &SideBrowserPending); }
 
 int EditorStep() {
-  switch (SubState) {
-    case kStateBuildMenu:
-      BuildMenu();
-      SubState = kStateMenu;
-      return 1;
-    case kStateMenu:
-      return PollMenu();
-    default:
-      // A screen family that this build does not have: back to the menu.
-      SubState = kStateBuildMenu;
-      return 1;
+  if (SubState == kEditorMenuBuild) {
+    BuildMenu();
+    SubState = kEditorMenuPoll;
+    return 1;
   }
+  if (SubState == kEditorMenuPoll) return PollMenu();
+  const EditorFamily* family = EditorFamilyOf(SubState);
+  if (family == nullptr || family->step == nullptr) {
+    // A screen this build does not have: back to the menu.
+    SubState = kEditorMenuBuild;
+    return 1;
+  }
+  return family->step();
 }

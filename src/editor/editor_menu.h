@@ -1,13 +1,9 @@
-// The scenario editor (mode 0x300): its shared state and the editor menu with
-// the file commands.
+// The scenario editor (mode 0x300): the editor menu with the file commands.
+// The state and conventions shared by every editor screen are in
+// editor_frame.h.
 #pragma once
 
-#include <cstdint>
-
-// The record being edited on the current screen (0xFFFF = none) and the page
-// of paged screens.
-extern uint32_t EditorSelection;
-extern uint32_t EditorPage;
+#include "editor/editor_frame.h"
 
 // One step of the editor mode.
 int EditorStep();

@@ -26,7 +26,7 @@ enum class ControlKind : uint8_t {
 };
 
 // Message box types and answers, as the program uses them.
-enum MessageBoxType : int { kMbOk = 0, kMbOkCancel = 1, kMbYesNo = 4 };
+enum MessageBoxType : int { kMbOk = 0, kMbOkCancel = 1, kMbYesNoCancel = 3, kMbYesNo = 4 };
 enum MessageBoxAnswer : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
 class PlatformBackend {

@@ -12,6 +12,7 @@
 #include "audio/audio.h"
 #include "base/input.h"
 #include "base/sjis_literal.h"
+#include "editor/editor_frame.h"
 #include "gfx/picture.h"
 #include "gfx/screen.h"
 #include "gfx/surface.h"
@@ -120,7 +121,7 @@ int OpenAndSwitch(bool forEditing, const char* path) {
     return 1;
   }
   if (forEditing) {
-    SetMode(kModeEditor);
+    EnterEditor();
     return 1;
   }
   MakeSaveFolder();
@@ -138,7 +139,7 @@ int ActOnButton() {
         PressedButton = kNone;
         return 1;
       }
-      SetMode(kModeEditor);
+      EnterEditor();
       return 1;
     case kMenuEditScenario:
       return OpenAndSwitch(true, nullptr);

@@ -1,8 +1,10 @@
 // The screen directory: every constant screen table by screen id and variant.
 #include "shell/screen_directory.h"
 
+#include <array>
+
 #include "base/sjis_literal.h"
-#include "editor/editor_menu_screen.h"
+#include "editor/editor_screens.h"
 #include "shell/main_menu_screens.h"
 
 namespace {
@@ -12,13 +14,22 @@ constexpr ScreenTableEntry Entry(uint32_t screenId, uint32_t variant, const Scre
   return {screenId, variant, elements, N};
 }
 
-// The editor's screens (0x0300-0x03C5) join this list as the editor is built.
-constexpr ScreenTableEntry kDirectory[] = {
+constexpr ScreenTableEntry kShellScreens[] = {
     Entry(kScreenMainMenu, kAnyVariant, kMainMenuScreen),
     Entry(kScreenNewsBrowser, kAnyVariant, kNewsBrowserScreen),
-    Entry(kScreenEditorMenu, kAnyVariant, kEditorMenuScreen),
     Entry(kScreenBlank, kAnyVariant, kBlankScreen),
 };
+
+// The shell's screens, then every editor screen (editor/editor_screens.h).
+constexpr auto MakeDirectory() {
+  std::array<ScreenTableEntry, std::size(kShellScreens) + std::size(kEditorScreenTables)> all{};
+  size_t n = 0;
+  for (const ScreenTableEntry& e : kShellScreens) all[n++] = e;
+  for (const EditorScreenTable& e : kEditorScreenTables)
+    all[n++] = {e.screenId, e.variant == kEditorAnyVariant ? kAnyVariant : e.variant, e.elements, e.count};
+  return all;
+}
+constexpr auto kDirectory = MakeDirectory();
 
 }  // namespace
 
@@ -30,8 +41,8 @@ const ScreenElement* FindScreenTable(uint32_t screenId, uint32_t variant) {
 }
 
 const ScreenTableEntry* ScreenDirectory(size_t* count) {
-  *count = sizeof kDirectory / sizeof kDirectory[0];
-  return kDirectory;
+  *count = kDirectory.size();
+  return kDirectory.data();
 }
 
 void BuildScreen(uint32_t screenId, uint32_t variant, int buildMode) {

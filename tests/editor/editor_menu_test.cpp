@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "editor/editor_menu_screen.h"
@@ -35,7 +36,7 @@ class EditorMenuTest : public ::testing::Test {
     ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
     hl->fileDialogAnswers.push_back(folder + "new.hmd");
     ASSERT_EQ(CreateScenario(), 1);
-    SetMode(kModeEditor);
+    EnterEditor();
     RunMainLoop(2);
   }
   void TearDown() override {
@@ -120,9 +121,50 @@ TEST_F(EditorMenuTest, ReadMeThatCannotBeWrittenSaysSo) {
   EXPECT_EQ(SubState, 1u) << "the menu stays";
 }
 
-TEST_F(EditorMenuTest, BackToTitleReturnsToTheMainMenu) {
+TEST_F(EditorMenuTest, BackToTitleWithNothingChangedAsksNothing) {
   Press(kEditBackToTitle);
   EXPECT_EQ(Mode, static_cast<uint32_t>(kModeMainMenu));
+  EXPECT_TRUE(hl->messageBoxes.empty());
+}
+
+TEST_F(EditorMenuTest, BackToTitleWithUnsavedChangesAsksEachAnswer) {
+  const std::string file = folder + "new.hmd";
+  const char* question = "保存されていない変更があります。保存しますか？";
+  std::strcpy(Countries[0].name, "Changed");
+  // Cancel: the editor stays, nothing is written.
+  hl->messageBoxAnswers.push_back(kIdCancel);
+  Press(kEditBackToTitle);
+  ASSERT_EQ(hl->messageBoxes.size(), 1u);
+  EXPECT_EQ(hl->messageBoxes[0].text, question);
+  EXPECT_EQ(hl->messageBoxes[0].type, kMbYesNoCancel);
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeEditor));
+  EXPECT_EQ(SubState, 1u);
+  EXPECT_EQ(FileBytes(file.c_str()), -1);
+  // Yes: saved, then left.
+  hl->messageBoxAnswers.push_back(kIdYes);
+  Press(kEditBackToTitle);
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeMainMenu));
+  ASSERT_GT(FileBytes(file.c_str()), 0);
+  ASSERT_EQ(OpenScenarioPath(file.c_str(), 0), 1);
+  EXPECT_STREQ(Countries[0].name, "Changed");
+  // No: left without saving.
+  EnterEditor();
+  RunMainLoop(2);
+  std::strcpy(Countries[0].name, "Lost");
+  hl->messageBoxAnswers.push_back(kIdNo);
+  Press(kEditBackToTitle);
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeMainMenu));
+  ASSERT_EQ(OpenScenarioPath(file.c_str(), 0), 1);
+  EXPECT_STREQ(Countries[0].name, "Changed");
+  // A save from the menu counts: leaving afterwards asks nothing.
+  EnterEditor();
+  RunMainLoop(2);
+  std::strcpy(Countries[0].name, "Saved");
+  Press(kEditSave);
+  size_t boxes = hl->messageBoxes.size();
+  Press(kEditBackToTitle);
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeMainMenu));
+  EXPECT_EQ(hl->messageBoxes.size(), boxes);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ int HeadlessBackend::MessageBox(const char* caption, const char* text, int type)
     messageBoxAnswers.pop_front();
     return answer;
   }
-  return type == kMbYesNo ? kIdYes : kIdOk;
+  return type == kMbYesNo || type == kMbYesNoCancel ? kIdYes : kIdOk;
 }
 
 bool HeadlessBackend::FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize,

@@ -286,8 +286,11 @@ int QtBackend::MessageBox(const char* caption, const char* text, int type) {
   box.setWindowTitle(FromSjis(caption));
   // Texts break their lines with CR LF, as Windows message boxes take them.
   box.setText(FromSjis(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  box.setIcon(type == kMbYesNo ? QMessageBox::Question : QMessageBox::NoIcon);
+  box.setIcon(type == kMbYesNo || type == kMbYesNoCancel ? QMessageBox::Question : QMessageBox::NoIcon);
   switch (type) {
+    case kMbYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
     case kMbYesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       break;
