@@ -82,6 +82,9 @@ void MarkScenarioSaved() {
   g_savedKnown = true;
 }
 
+bool ScenarioSavedStateKnown() { return g_savedKnown; }
+void ForgetSavedScenario() { g_savedKnown = false; }
+
 bool ScenarioHasUnsavedChanges() {
   if (!g_savedKnown) return true;
   ScenarioBytes bytes = WriteScenarioBytes(nullptr);

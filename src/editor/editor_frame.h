@@ -59,6 +59,9 @@ void MarkScenarioSaved();
 // True when the tables differ from what was last marked saved (or nothing has
 // been marked since the editor was entered).
 bool ScenarioHasUnsavedChanges();
+// Whether a saved state is remembered; leaving the editor forgets it.
+bool ScenarioSavedStateKnown();
+void ForgetSavedScenario();
 
 // ---- input, taken once
 // Each returns the pending value and resets it to 0xFFFF.

@@ -83,6 +83,7 @@ void BackToTitle() {
       MarkScenarioSaved();
     }
   }
+  ForgetSavedScenario();
   SetMode(kModeMainMenu);
 }
 
@@ -122,6 +123,9 @@ void PollSidePanel() { PollWebPanel(SideBrowserWindow, &SideBrowserPending); }
 
 int EditorStep() {
   if (SubState == kEditorMenuBuild) {
+    // Entered without EnterEditor (the mode set directly): what is in memory
+    // now counts as saved.
+    if (!ScenarioSavedStateKnown()) MarkScenarioSaved();
     BuildMenu();
     SubState = kEditorMenuPoll;
     return 1;

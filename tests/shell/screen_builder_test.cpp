@@ -130,7 +130,7 @@ TEST_F(ScreenBuilderTest, BlankScreenInReplaceModeLeavesAPresentedBlackScreenWit
 }
 
 TEST_F(ScreenBuilderTest, UnknownScreenIdsBuildAsTheEmptyTable) {
-  for (uint32_t id : {0x0001u, 0x0310u, 0x0391u, 0x1234u, 0xFFFEu}) {
+  for (uint32_t id : {0x0001u, 0x0312u, 0x039Du, 0x1234u, 0xFFFEu}) {
     BuildScreen(kScreenMainMenu, 0, kBuildReplace);
     size_t controls = hl->ControlCount();
     BuildScreen(id, 7, kBuildOnTop);
