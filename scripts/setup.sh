@@ -12,6 +12,8 @@ packages=(
   fonts-ipafont-gothic libfluidsynth-dev fluid-soundfont-gm
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libsdl2-dev xdg-utils libjpeg62-turbo-dev zlib1g-dev
+  # hmdtool balance's chart
+  libcairo2-dev
   # tests and tools
   xvfb xauth xdotool imagemagick ffmpeg openttd-openmsx libbenchmark-dev
   libgtest-dev libgmock-dev
