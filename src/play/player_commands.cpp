@@ -40,11 +40,17 @@ constexpr uint32_t kPickBack = 0xFFFFFFFDu;
 
 Country& Acting() { return Countries[GameState.actingCountry < kCountryCount ? GameState.actingCountry : 0]; }
 
+// The button that backs out of a menu or a question is also chosen by a right
+// click anywhere, as in the event commands' dialogues.
+bool IsCancelLabel(const char* label) {
+  return std::strcmp(label, "戻る") == 0 || std::strcmp(label, "否") == 0 || std::strcmp(label, "中止") == 0;
+}
+
 void Menu(std::initializer_list<const char*> labels, const char* message) {
   UiClearChoices();
   int slot = 0;
   for (const char* l : labels) {
-    if (l) UiButton(slot, l);
+    if (l) UiButton(slot, l, IsCancelLabel(l));
     ++slot;
   }
   UiDrawChoices();

@@ -166,6 +166,34 @@ TEST_F(PlayerCommands, CommandMenuLandDevelopmentAndItsRefusal) {
   RunTo(kPlayTurnEnd, 3);
 }
 
+// A right click anywhere backs out of a menu or a question, as its "戻る" or
+// "否" would.
+TEST_F(PlayerCommands, RightClickBacksOutOfTheMenusAndTheTitleQuestion) {
+  auto rightClick = [&] {
+    hl->RightClick(100, 100);  // on the map, far from the panel
+    Step();
+  };
+  RunTo(kCmdMenuWait);
+  const struct {
+    int slot;
+    uint32_t menu;
+  } menus[] = {{0, kCmdPoliticsWait}, {1, kCmdMilitaryWait}, {2, kCmdDiplomacyWait}, {5, kCmdFunctionsWait}};
+  for (const auto& m : menus) {
+    Slot(m.slot);
+    RunTo(m.menu);
+    rightClick();
+    RunTo(kCmdMenuWait);
+  }
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  Slot(4);
+  RunTo(kCmdTitleWait);
+  EXPECT_EQ(Label(1), "否");
+  rightClick();
+  RunTo(kCmdFunctionsWait);
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeGamePlay));
+}
+
 TEST_F(PlayerCommands, FoodSaleAndConscriptionWithTheirRefusals) {
   Countries[0].food = 5;  // below the price of 10
   RunTo(kCmdMenuWait);
