@@ -152,6 +152,12 @@ void NewGame() {
 int GameStartStep() {
   switch (SubState) {
     case kStartTitle:
+      if (LowestPlacedCountry() < 0) {
+        // Nothing could take a turn: said before the title, not after it.
+        Platform().MessageBox("Error", "配置された国がありません", kMbOk);
+        SetMode(kModeMainMenu);
+        break;
+      }
       TitleScreen();
       break;
     case kStartTitleEvents:

@@ -143,6 +143,20 @@ TEST_F(GameStart, TitleMenuThenGreatKingChoiceConfirmationCpuLevelAndNewGame) {
   EXPECT_EQ(shownCountry, kNoCountry);
 }
 
+TEST_F(GameStart, AScenarioWithoutAPlacedCountryGoesBackToTheMenuBeforeTheTitle) {
+  for (Country& c : Countries) c.x = 0xFFFF;
+  Events[0].lines[0].kind = TriggerTitle;
+  Events[0].lines[1] = EventLine{LineKind::VariableOperation, 0x30, 1, 0, 0, 0, 3};  // would count in GV[3]
+  GameVariable[3] = 0;
+  hl->clock += 1;
+  GameStartStep();
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeMainMenu));
+  ASSERT_EQ(hl->messageBoxes.size(), 1u);
+  EXPECT_EQ(hl->messageBoxes[0].caption, "Error");
+  EXPECT_EQ(hl->messageBoxes[0].text, "配置された国がありません");
+  EXPECT_EQ(GameVariable[3], 0u);  // no title event ran
+}
+
 TEST_F(GameStart, BackFromTheGreatKingChoiceSpectatorAndBackToTheMainMenu) {
   std::memset(&Events[0], 0, sizeof Events[0]);  // no opening event: play starts at once
   RunTo(kStartMenuWait);
