@@ -3,3 +3,4 @@
 
 uint32_t selectedCountry = 0xFFFFFFFFu;
 bool pulseSuppressed = false;
+bool actingDelegatedThisTurn = false;

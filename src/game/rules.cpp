@@ -73,7 +73,7 @@ Country* ActingCountry() { return CountryAt(GameState.actingCountry); }
 
 bool PlayerCommandsActing() {
   const Country* c = ActingCountry();
-  return c && c->greatKing == GameState.playerGreatKing && !GameState.delegated[GameState.actingCountry];
+  return c && c->greatKing == GameState.playerGreatKing && !actingDelegatedThisTurn;
 }
 
 uint32_t LandDevelopmentCost(const Country& c) { return Percent(c.development, Formula(8)); }

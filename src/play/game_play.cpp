@@ -450,6 +450,7 @@ void StepGamePlay() {
       SubState = 0x20;
       return;
     case 0x20:
+      actingDelegatedThisTurn = acting && GameState.delegated[GameState.actingCountry] != 0;
       if (!acting) {
         SubState = kPlayTurnEnd;
       } else if (IsPlayersCountry(*acting) && GameState.delegated[GameState.actingCountry] && !IsCapital(*acting)) {

@@ -642,6 +642,7 @@ void DiplomacyConfirm() {
 void StepPlayerCommand() {
   switch (SubState) {
     case kCmdMenu:
+      actingDelegatedThisTurn = false;  // the menu is shown only for a turn under the player's commands
       ShowCommandMenu();
       return;
     case kCmdMenuWait:
@@ -900,10 +901,11 @@ bool PlayerAttacks() { return Acting().greatKing == GameState.playerGreatKing; }
 bool StartPlayerBattle() {
   const Country* a = CountryAt(GameState.actingCountry);
   const Country* d = CountryAt(selectedCountry);
+  // The acting country's own delegation counts from its next turn.
   auto fought = [](const Country* c) {
     return c && c->greatKing == GameState.playerGreatKing && !GameState.delegated[static_cast<size_t>(c - Countries)];
   };
-  playerBattle = fought(a) || fought(d);
+  playerBattle = (a && PlayerCommandsActing()) || fought(d);
   if (!playerBattle) return false;
   UiClearInfoPanel();
   UiClearChoices();

@@ -177,10 +177,10 @@ TEST_F(Commands, MessagesOnlyForThePlayersDirectlyGovernedCountries) {
   Training();
   EXPECT_EQ(g_shown, "訓練度が 8 に上がりました。");
   g_shown.clear();
-  GameState.delegated[0] = 1;
+  actingDelegatedThisTurn = true;  // a turn that began with the country delegated
   Training();
   EXPECT_EQ(g_shown, "");
-  GameState.delegated[0] = 0;
+  actingDelegatedThisTurn = false;
   GameState.playerGreatKing = 7;
   SellFood(10);
   EXPECT_EQ(g_shown, "");

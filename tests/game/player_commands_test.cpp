@@ -556,6 +556,35 @@ TEST_F(PlayerCommands, FunctionMenuSaveLoadDelegationBattleModeAndBack) {
   EXPECT_EQ(Mode, kModeMainMenu);
 }
 
+// Delegating the acting country from its own function menu takes effect from
+// its next turn: this turn's training still shows its result to the player.
+TEST_F(PlayerCommands, DelegatingTheActingCountryCountsFromItsNextTurn) {
+  GameState.actingCountry = 1;
+  RunTo(kCmdMenuWait);
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  Slot(2);
+  RunTo(kCmdDelegationPick);
+  ClickCountry(1);
+  RunTo(kCmdDelegationChoice);
+  Slot(0);
+  EXPECT_EQ(GameState.delegated[1], 1);
+  RunTo(kCmdDelegationPick);
+  Slot(0);
+  RunTo(kCmdFunctionsWait);
+  Slot(5);
+  RunTo(kCmdMenuWait);
+  Slot(1);  // 軍事
+  RunTo(kCmdMilitaryWait);
+  Slot(2);  // 訓練
+  RunTo(0x1021);
+  EXPECT_NE(Last().find("訓練"), std::string::npos) << Last();
+  EXPECT_EQ(Label(0), "確認");
+  Slot(0);
+  RunTo(kPlayTurnEnd, 3);
+  EXPECT_EQ(GameState.delegated[1], 1);  // and from the next turn on the CPU governs it
+}
+
 TEST_F(PlayerCommands, DelegatedCountryActsAsTheStrongCpuAndTheConquestUnifies) {
   Countries[3].greatKing = 3;  // great king 3 holds 2 (capital) and 3
   Countries[2].soldiers = 1;
