@@ -31,7 +31,13 @@ constexpr uint32_t kYellow = 0xFFFF00;
 constexpr uint32_t kLabelStyle = 0x1000100;  // one-pixel black outline
 constexpr int kDefaultIconSize = 10;
 
-bool IsPlacedIndex(uint32_t country) { return country < kCountryCount && IsPlaced(Countries[country]); }
+// A placed country whose position lies on the map. A file may hold any
+// position; a country outside the map is drawn nowhere, its routes are not
+// drawn, and it cannot be clicked.
+bool OnMap(const Country& c) {
+  return IsPlaced(c) && c.x < static_cast<uint32_t>(kMapSize) && c.y < static_cast<uint32_t>(kMapSize);
+}
+bool OnMapIndex(uint32_t country) { return country < kCountryCount && OnMap(Countries[country]); }
 
 // The icon image of a country, or null for the default square.
 const Surface* IconImage(int country, int* width, int* height) {
@@ -132,6 +138,7 @@ struct Point {
   int x, y;
 };
 
+// Of a country on the map (its position is below kMapSize).
 Point IconCentre(int country) {
   int w = 0, h = 0;
   CountryIconSize(country, &w, &h);
@@ -148,9 +155,10 @@ bool HasRouteTo(int from, uint32_t to) {
 
 void DrawRoutes() {
   for (int a = 0; a < kCountryCount; ++a) {
-    if (!IsPlaced(Countries[a])) continue;
+    if (!OnMap(Countries[a])) continue;
     for (uint32_t b : Countries[a].routes) {
-      if (!IsPlacedIndex(b)) continue;  // empty slot, an index outside the table, or an unplaced country
+      // An empty slot, an index outside the table, an unplaced country or one off the map.
+      if (!OnMapIndex(b)) continue;
       Point pa = IconCentre(a), pb = IconCentre(static_cast<int>(b));
       DrawWideLine(pa.x, pa.y, pb.x, pb.y);
       if (Settings.routeDisplay == 2 && !HasRouteTo(static_cast<int>(b), static_cast<uint32_t>(a))) {
@@ -170,23 +178,32 @@ void DrawRouteLine(Surface* s, int x1, int y1, int x2, int y2) {
   // copies of it cover, on every row the line passes and the row below it, that
   // run widened by one pixel to the right. Painting those two runs directly
   // gives the same pixels at half the work (RebuildMap draws a thousand routes).
-  if (x1 > x2) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
+  // The arithmetic is 64-bit and only the rows that touch the surface are
+  // visited, so that any end points stay cheap and defined.
+  int64_t ax = x1, ay = y1, bx = x2, by = y2;
+  if (ax > bx) {
+    std::swap(ax, bx);
+    std::swap(ay, by);
   }
-  const int dx = x2 - x1 + 1;
-  const int dy = std::abs(y2 - y1) + 1;
+  const int64_t dx = bx - ax + 1;
+  const int64_t dy = (ay > by ? ay - by : by - ay) + 1;
   const double ratio = static_cast<double>(dx) / static_cast<double>(dy);
-  const int step = y1 <= y2 ? 1 : -1;
-  for (int row = 0; row < dy; ++row) {
-    int y = y1 + step * row;
-    int from = static_cast<int>(row * ratio);
-    int to = std::max(from, static_cast<int>((row + 1) * ratio) - 1);
-    int left = std::max(x1 + from, 0), right = std::min(x1 + to + 1, s->width - 1);
+  const int64_t step = ay <= by ? 1 : -1;
+  // Rows whose y or y + 1 lies within 0 .. height - 1.
+  int64_t first = step > 0 ? -1 - ay : ay - (s->height - 1);
+  int64_t last = step > 0 ? (s->height - 1) - ay : ay + 1;
+  first = std::max<int64_t>(first, 0);
+  last = std::min<int64_t>(last, dy - 1);
+  for (int64_t row = first; row <= last; ++row) {
+    int64_t y = ay + step * row;
+    auto from = static_cast<int64_t>(static_cast<double>(row) * ratio);
+    int64_t to = std::max(from, static_cast<int64_t>(static_cast<double>(row + 1) * ratio) - 1);
+    int64_t left = std::max<int64_t>(ax + from, 0), right = std::min<int64_t>(ax + to + 1, s->width - 1);
     if (left > right) continue;
-    for (int yy = y; yy <= y + 1; ++yy) {
+    for (int64_t yy = y; yy <= y + 1; ++yy) {
       if (yy < 0 || yy >= s->height) continue;
-      std::memset(PixelAt(s, left, yy), 0, static_cast<size_t>(right - left + 1) * 3);
+      std::memset(PixelAt(s, static_cast<int>(left), static_cast<int>(yy)), 0,
+                  static_cast<size_t>(right - left + 1) * 3);
     }
   }
 }
@@ -199,7 +216,7 @@ void CountryIconSize(int country, int* width, int* height) {
 }
 
 bool CountryIconHit(int country, int mapX, int mapY) {
-  if (country < 0 || country >= kCountryCount || !IsPlaced(Countries[country])) return false;
+  if (country < 0 || country >= kCountryCount || !OnMap(Countries[country])) return false;
   int w = 0, h = 0;
   const Surface* image = IconImage(country, &w, &h);
   int64_t col = static_cast<int64_t>(mapX) - Countries[country].x;
@@ -258,7 +275,7 @@ int RebuildMap() {
     DrawShape(&MapSurface, 0, 0, kMapSize - 1, kMapSize - 1, kBlack, kShapeFill);
   if (Settings.routeDisplay != 0) DrawRoutes();
   for (int i = 0; i < kCountryCount; ++i) {
-    if (!IsPlaced(Countries[i])) continue;
+    if (!OnMap(Countries[i])) continue;
     if (Settings.mapTextPosition == 0) {
       char text[kNameSize];
       int bytes = CountryLabel(i, text, sizeof text);
@@ -288,7 +305,7 @@ int RedrawMap(uint32_t flags) {
 int DrawCountryIcon(int country, int colourKind, int target) {
   if (country < 0 || country >= kCountryCount) return 0;
   const Country& c = Countries[country];
-  if (!IsPlaced(c)) return 1;
+  if (!OnMap(c)) return 1;  // unplaced or off the map: nothing to draw
   Surface* dst = target == IconOnScreen ? &BackSurface : &MapSurface;
   if (dst->pixels == nullptr) return 0;
   const int ox = target == IconOnScreen ? kMapScreenX : 0;
