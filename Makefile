@@ -2,6 +2,7 @@
 # missing (scripts/setup.sh), configures its preset and builds before it runs.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+MONKEY_SECONDS ?= 60
 ARGS ?=
 
 PREFIX ?= /usr/local
@@ -29,13 +30,25 @@ bench: setup
 	@cmake --build --preset bench -j$(JOBS)
 	@set -e; for b in build/bench/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" $(ARGS); done
 
+# Every target runs for FUZZ_SECONDS (a crash does not stop the others; each
+# target's fuzz/NAME.options adds its own flags, such as the input size), then
+# the monkey plays for MONKEY_SECONDS per scenario; the crashes are listed at the end.
 fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j$(JOBS)
-	@set -e; for f in build/fuzz/fuzz/fuzz_*; do [ -x "$$f" ] || continue; name=$${f##*/fuzz_}; \
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j$(JOBS) --target test_reliability
+	@failed=""; for f in build/fuzz/fuzz/fuzz_*; do [ -x "$$f" ] || continue; name=$${f##*/fuzz_}; \
 	  mkdir -p build/fuzz/corpus/$$name; echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	  "$$f" -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/crash-$$name- $(ARGS) \
-	    build/fuzz/corpus/$$name $$( [ -d fuzz/seeds/$$name ] && echo fuzz/seeds/$$name ); done
+	  "$$f" -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/crash-$$name- \
+	    $$(cat fuzz/$$name.options 2>/dev/null) $(ARGS) \
+	    build/fuzz/corpus/$$name $$( [ -d fuzz/seeds/$$name ] && echo fuzz/seeds/$$name ) || failed="$$failed $$name"; \
+	done; \
+	echo "== monkey ($(MONKEY_SECONDS) s per scenario)"; \
+	HARMODAN_MONKEY_SECONDS=$(MONKEY_SECONDS) build/debug/tests/test_reliability --gtest_filter='Monkey.*' || failed="$$failed monkey"; \
+	crashes=$$(ls build/fuzz/crash-* 2>/dev/null); \
+	if [ -n "$$failed$$crashes" ]; then echo "== failed:$$failed"; for c in $$crashes; do echo "  $$c"; done; exit 1; fi; \
+	echo "== nothing found"
 
 # The release build installed under PREFIX (staged under DESTDIR when given).
 install: setup
