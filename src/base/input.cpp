@@ -10,6 +10,7 @@ uint32_t RepeatTick = 0;
 uint32_t PressedButton = kNone;
 uint32_t EditedField = kNone;
 uint32_t ListSelection = kNone;
+bool ListSelectionByKey = false;
 uint32_t HoveredControl = 0;
 uint32_t TabControl = kNone;
 
@@ -29,6 +30,7 @@ void ResetInput() {
   PressedButton = kNone;
   EditedField = kNone;
   ListSelection = kNone;
+  ListSelectionByKey = false;
   HoveredControl = 0;
   TabControl = kNone;
 }
@@ -60,7 +62,15 @@ void RecordCommand(uint32_t controlId, uint32_t notification) {
 }
 
 void RecordListClick(int row) {
-  if (row >= 0) ListSelection = static_cast<uint32_t>(row);
+  if (row < 0) return;
+  ListSelection = static_cast<uint32_t>(row);
+  ListSelectionByKey = false;
+}
+
+void RecordListKey(int row) {
+  if (row < 0) return;
+  ListSelection = static_cast<uint32_t>(row);
+  ListSelectionByKey = true;
 }
 
 void RecordControlHover(uint32_t controlId) { HoveredControl = controlId; }

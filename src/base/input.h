@@ -21,6 +21,7 @@ extern uint32_t RepeatTick;      // auto-repeat deadline of the choice panel's +
 extern uint32_t PressedButton;   // element id of the clicked button or radio; 0xFFFF = none
 extern uint32_t EditedField;     // element id of the field the user is editing; 0xFFFF = none
 extern uint32_t ListSelection;   // list row hit by a click; 0xFFFF = none
+extern bool ListSelectionByKey;  // ListSelection came from the keyboard in the list, not a click
 extern uint32_t HoveredControl;  // full id (with range bits) of the control under the mouse
 extern uint32_t TabControl;      // full id of the control in which Tab was typed; 0xFFFF = none
 
@@ -49,5 +50,7 @@ void RecordRightDown(uint32_t tick);
 void RecordCommand(uint32_t controlId, uint32_t notification);
 // A click on the list view that hit a row (not the empty space below the rows).
 void RecordListClick(int row);
+// The list's selection moved to row by the keyboard (arrows, page keys, Home, End).
+void RecordListKey(int row);
 void RecordControlHover(uint32_t controlId);
 void RecordControlTab(uint32_t controlId);

@@ -8,6 +8,7 @@
 #include "base/app_state.h"
 #include "base/input.h"
 #include "editor/editor_screens.h"
+#include "editor/map_editor.h"
 #include "gfx/screen.h"
 #include "platform/platform.h"
 #include "scenario/scenario_format.h"
@@ -20,18 +21,18 @@ namespace {
 // The menu button ids of editor_menu_screen.h, repeated here so that the
 // family table reads on its own.
 constexpr EditorFamily kFamilies[] = {
-    {0x000, 0x0FF, nullptr, kNone},  // the editor menu itself (editor_menu.cpp)
-    {0x100, 0x1FF, nullptr, 0},      // characters and face picker
-    {0x200, 0x2FF, nullptr, 1},      // map
-    {0x300, 0x3FF, nullptr, 2},      // country data
-    {0x400, 0x4FF, nullptr, 3},      // resource menu and its screens
-    {0x500, 0x5FF, nullptr, 4},      // game settings
-    {0x600, 0x6FF, nullptr, 5},      // music settings
-    {0x700, 0x7FF, nullptr, 6},      // formulas
-    {0x800, 0x9FF, nullptr, 7},      // events
-    {0xA00, 0xAFF, nullptr, 8},      // names
-    {0xB00, 0xBFF, nullptr, 9},      // parameter maxima
-    {0xC00, 0xCFF, nullptr, 10},     // strong-CPU thinking
+    {0x000, 0x0FF, nullptr, kNone},    // the editor menu itself (editor_menu.cpp)
+    {0x100, 0x1FF, nullptr, 0},        // characters and face picker
+    {0x200, 0x2FF, MapEditorStep, 1},  // map
+    {0x300, 0x3FF, nullptr, 2},        // country data
+    {0x400, 0x4FF, nullptr, 3},        // resource menu and its screens
+    {0x500, 0x5FF, nullptr, 4},        // game settings
+    {0x600, 0x6FF, nullptr, 5},        // music settings
+    {0x700, 0x7FF, nullptr, 6},        // formulas
+    {0x800, 0x9FF, nullptr, 7},        // events
+    {0xA00, 0xAFF, nullptr, 8},        // names
+    {0xB00, 0xBFF, nullptr, 9},        // parameter maxima
+    {0xC00, 0xCFF, nullptr, 10},       // strong-CPU thinking
 };
 
 // What the tables looked like when they were last saved (or opened): a
@@ -106,6 +107,7 @@ uint32_t TakeEditedField() {
 uint32_t TakeListSelection() {
   uint32_t v = ListSelection;
   ListSelection = kNone;
+  ListSelectionByKey = false;
   return v;
 }
 uint32_t TakeTabControl() {
@@ -265,12 +267,12 @@ uint32_t PreviousPage(uint32_t page, uint32_t pages) {
 
 // ---- Tab
 
-bool MoveFocusByTab(const uint32_t* order, size_t count) {
+bool MoveFocusByTab(const uint32_t* order, size_t count, size_t wrapTo) {
   if (TabControl == kNone) return false;
   for (size_t i = 0; i < count; ++i) {
     if (order[i] != TabControl) continue;
     TabControl = kNone;
-    uint32_t next = order[(i + 1) % count];
+    uint32_t next = order[i + 1 < count ? i + 1 : (wrapTo < count ? wrapTo : 0)];
     if ((next & 0xF000) == kEditIdBase)
       FocusField(next & 0xFFF);
     else if ((next & 0xF000) == kButtonIdBase)
@@ -288,12 +290,12 @@ void SetListCell(int row, int column, const char* text) {
 
 // ---- the list-and-form screen
 
-void SelectEditorRecord(const EditorListScreen& screen, uint32_t record) {
+void SelectEditorRecord(const EditorListScreen& screen, uint32_t record, bool moveFocus) {
   if (record >= screen.records) return;
   EditorSelection = record;
   if (ListViewControl != 0) Platform().ListSelectRow(ListViewControl, static_cast<int>(record));
   if (screen.showRecord != nullptr) screen.showRecord(record);
-  if (screen.firstField != kNone) FocusField(screen.firstField);
+  if (moveFocus && screen.firstField != kNone) FocusField(screen.firstField);
 }
 
 int StepEditorListScreen(const EditorListScreen& screen, uint32_t base) {
@@ -310,9 +312,12 @@ int StepEditorListScreen(const EditorListScreen& screen, uint32_t base) {
     SubState = base + 2;
     return 1;
   }
+  // A click moves the focus into the form; the keyboard in the list keeps it
+  // there, so that the arrows go on moving through the rows.
+  bool byKey = ListSelectionByKey;
   uint32_t row = TakeListSelection();
-  if (row < screen.records) SelectEditorRecord(screen, row);
-  if (screen.tabOrder != nullptr) MoveFocusByTab(screen.tabOrder, screen.tabCount);
+  if (row < screen.records) SelectEditorRecord(screen, row, !byKey);
+  if (screen.tabOrder != nullptr) MoveFocusByTab(screen.tabOrder, screen.tabCount, 0);
   uint32_t edited = TakeEditedField();
   if (edited != kNone && screen.applyEdit != nullptr && EditorSelection < screen.records) {
     screen.applyEdit(edited, EditorSelection);

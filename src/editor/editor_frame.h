@@ -118,12 +118,13 @@ uint32_t PreviousPage(uint32_t page, uint32_t pages);
 // ---- Tab
 // When Tab was typed in one of the controls of order (full control ids such
 // as 0x2010 or 0x3012, in screen order), the focus moves to the control after
-// it, from the last back to the first. Takes TabControl when it was typed in
-// one of them; returns true then.
-bool MoveFocusByTab(const uint32_t* order, size_t count);
+// it, and from the last to order[wrapTo] (the first unless a screen says
+// otherwise). Takes TabControl when it was typed in one of them; returns true
+// then.
+bool MoveFocusByTab(const uint32_t* order, size_t count, size_t wrapTo);
 template <size_t N>
-bool MoveFocusByTab(const uint32_t (&order)[N]) {
-  return MoveFocusByTab(order, N);
+bool MoveFocusByTab(const uint32_t (&order)[N], size_t wrapTo = 0) {
+  return MoveFocusByTab(&order[0], N, wrapTo);
 }
 constexpr uint32_t FieldControl(uint32_t id) { return 0x2000 | id; }
 constexpr uint32_t ButtonControl(uint32_t id) { return 0x3000 | id; }
@@ -155,8 +156,9 @@ struct EditorListScreen {
 // Runs the sub-state base .. base + 2 of such a screen once.
 int StepEditorListScreen(const EditorListScreen& screen, uint32_t base);
 // Selects a record as a list click would: EditorSelection, the list's
-// selection, the form, the focus. For the next and previous buttons.
-void SelectEditorRecord(const EditorListScreen& screen, uint32_t record);
+// selection (scrolled into view), the form, and with moveFocus the focus into
+// the form. For the next and previous buttons too.
+void SelectEditorRecord(const EditorListScreen& screen, uint32_t record, bool moveFocus = true);
 
 // The two buttons every editor screen shares.
 constexpr uint32_t kButtonBackToMenu = 0xF2;  // "メニューに戻る"

@@ -13,6 +13,7 @@
 #include "editor/country_screen.h"
 #include "gfx/screen.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
@@ -198,6 +199,69 @@ TEST_F(EditorFrameTest, UnsavedChangesFollowTheTables) {
   EXPECT_TRUE(ScenarioHasUnsavedChanges());
   MarkScenarioSaved();
   EXPECT_FALSE(ScenarioHasUnsavedChanges());
+}
+
+TEST_F(EditorFrameTest, ListSelectionByKeyboardFollowsWithoutTakingTheFocus) {
+  EditorSelection = kNone;
+  SubState = 0x300;
+  for (int i = 0; i < 3; ++i) StepEditorListScreen(kTestScreen, 0x300);
+  HeadlessControl* list = hl->Control(ListViewControl);
+  ASSERT_NE(list, nullptr);
+  const int page = VisibleListRows(*list);
+  ASSERT_GT(page, 1);
+  hl->ListKey(HeadlessBackend::kListDown);  // from no selection: the first row
+  StepEditorListScreen(kTestScreen, 0x300);
+  EXPECT_EQ(EditorSelection, 0u);
+  EXPECT_EQ(hl->focused, ListViewControl) << "the keyboard stays in the list";
+  hl->ListKey(HeadlessBackend::kListDown);
+  hl->ListKey(HeadlessBackend::kListPageDown);
+  StepEditorListScreen(kTestScreen, 0x300);
+  EXPECT_EQ(EditorSelection, static_cast<uint32_t>(1 + page));
+  EXPECT_EQ(hl->FindControl(0x2000)->text, std::to_string(1 + page));
+  EXPECT_LE(list->topRow, 1 + page);
+  EXPECT_GT(list->topRow + page, 1 + page) << "the list scrolled to show the row";
+  hl->ListKey(HeadlessBackend::kListEnd);
+  StepEditorListScreen(kTestScreen, 0x300);
+  EXPECT_EQ(EditorSelection, 99u);
+  EXPECT_EQ(list->topRow, 100 - page);
+  hl->ListKey(HeadlessBackend::kListDown);  // at the end: nothing moves
+  StepEditorListScreen(kTestScreen, 0x300);
+  EXPECT_EQ(ListSelection, kNone);
+  hl->ListKey(HeadlessBackend::kListHome);
+  StepEditorListScreen(kTestScreen, 0x300);
+  EXPECT_EQ(EditorSelection, 0u);
+  EXPECT_EQ(list->topRow, 0);
+  // The wheel scrolls without selecting; a click then selects and moves the focus.
+  hl->ScrollList(40);
+  EXPECT_EQ(list->topRow, 40);
+  StepEditorListScreen(kTestScreen, 0x300);
+  EXPECT_EQ(EditorSelection, 0u);
+  hl->ClickListRow(45);
+  StepEditorListScreen(kTestScreen, 0x300);
+  EXPECT_EQ(EditorSelection, 45u);
+  EXPECT_EQ(hl->focused, EditControls[1]);
+  // The next button moves the selection into view.
+  SelectEditorRecord(kTestScreen, 90);
+  EXPECT_EQ(list->selectedRow, 90);
+  EXPECT_GT(list->topRow + page, 90);
+}
+
+TEST_F(EditorFrameTest, CheckingARadioButtonUnchecksItsGroup) {
+  // The music settings' ten purposes form one group.
+  BuildEditorScreen(0x360);
+  ControlHandle first = ButtonControls[0x10], third = ButtonControls[0x12];
+  ASSERT_NE(first, 0u);
+  Platform().SetControlCheck(first, true);
+  Platform().SetControlCheck(third, true);
+  EXPECT_FALSE(Platform().GetControlCheck(first));
+  EXPECT_TRUE(Platform().GetControlCheck(third));
+  Platform().SetControlCheck(third, false);
+  for (uint32_t id = 0x10; id < 0x1A; ++id) EXPECT_FALSE(Platform().GetControlCheck(ButtonControls[id])) << id;
+  hl->ClickControl(0x3015);
+  EXPECT_TRUE(Platform().GetControlCheck(ButtonControls[0x15]));
+  hl->ClickControl(0x3011);
+  EXPECT_FALSE(Platform().GetControlCheck(ButtonControls[0x15]));
+  EXPECT_EQ(PressedButton, 0x11u);
 }
 
 }  // namespace

@@ -176,4 +176,56 @@ TEST_F(QtBackendTest, PresentShowsTheSurfaceTheRightWayUp) {
   DestroySurface(&back);
 }
 
+TEST_F(QtBackendTest, ProgramCheckingRadiosBehavesAsHeadless) {
+  ControlHandle a = backend.CreateControl(ControlKind::RadioButton, 0x3010, 10, 10, 100, 20, "a", false, false);
+  ControlHandle b = backend.CreateControl(ControlKind::RadioButton, 0x3011, 10, 30, 100, 20, "b", false, false);
+  backend.SetControlCheck(a, true);
+  backend.SetControlCheck(b, true);
+  EXPECT_FALSE(backend.GetControlCheck(a)) << "checking one unchecks the others of its group";
+  // The program can uncheck the checked one, leaving the group with none.
+  backend.SetControlCheck(b, false);
+  EXPECT_FALSE(backend.GetControlCheck(a));
+  EXPECT_FALSE(backend.GetControlCheck(b));
+  QTest::mouseClick(backend.Widget(a), Qt::LeftButton, {}, QPoint(95, 10));
+  EXPECT_TRUE(backend.GetControlCheck(a));
+}
+
+TEST_F(QtBackendTest, AClickOnTheDrawnScreenLeavesTheFocusInTheEditField) {
+  backend.Window()->activateWindow();
+  ControlHandle h = backend.CreateControl(ControlKind::Edit, 0x2010, 600, 10, 100, 20, "", false, true);
+  QWidget* edit = backend.Widget(h);
+  backend.FocusControl(h);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  QTest::mouseClick(backend.Window(), Qt::LeftButton, {}, QPoint(200, 200));
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_NE(ClickPos.x, -1) << "the press itself is recorded";
+}
+
+TEST_F(QtBackendTest, ListKeysMoveTheSelectionAndSayItCameFromTheKeyboard) {
+  ControlHandle list = backend.CreateControl(ControlKind::ListView, 0x1000, 10, 10, 300, 120, "", false, false);
+  backend.ListInsertColumn(list, 0, "id", 50);
+  for (int r = 0; r < 40; ++r) {
+    backend.ListInsertRow(list, r);
+    backend.ListSetCell(list, r, 0, "x");
+  }
+  auto* table = qobject_cast<QTableWidget*>(backend.Widget(list));
+  ASSERT_NE(table, nullptr);
+  backend.ListSelectRow(list, 2);
+  EXPECT_EQ(ListSelection, kNone) << "a selection by the program is no input";
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_Down);
+  EXPECT_EQ(ListSelection, 3u);
+  EXPECT_TRUE(ListSelectionByKey);
+  QTest::keyClick(table, Qt::Key_End);
+  EXPECT_EQ(ListSelection, 39u);
+  EXPECT_TRUE(table->visualItemRect(table->item(39, 0)).intersects(table->viewport()->rect()))
+      << "the list scrolled to the row";
+  QRect first = table->visualItemRect(table->item(38, 0));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
+  EXPECT_EQ(ListSelection, 38u);
+  EXPECT_FALSE(ListSelectionByKey);
+}
+
 }  // namespace

@@ -183,7 +183,16 @@ void HeadlessBackend::FocusControl(ControlHandle control) {
 }
 
 void HeadlessBackend::SetControlCheck(ControlHandle control, bool checked) {
-  if (HeadlessControl* c = Control(control)) c->checked = checked;
+  HeadlessControl* c = Control(control);
+  if (c == nullptr) return;
+  // Checking a radio button unchecks the others of its group, as the
+  // desktop's exclusive groups do.
+  if (checked && c->kind == ControlKind::RadioButton) {
+    for (auto& [h, other] : controls) {
+      if (other.kind == ControlKind::RadioButton && other.group == c->group) other.checked = false;
+    }
+  }
+  c->checked = checked;
 }
 
 bool HeadlessBackend::GetControlCheck(ControlHandle control) {
@@ -216,8 +225,32 @@ void HeadlessBackend::ListSetCell(ControlHandle list, int row, int column, const
   cells[static_cast<size_t>(column)] = text;
 }
 
+namespace {
+
+// Scrolls the list so that row is shown.
+void ShowListRow(HeadlessControl* c, int row) {
+  int visible = VisibleListRows(*c);
+  if (row < c->topRow) c->topRow = row;
+  if (row >= c->topRow + visible) c->topRow = row - visible + 1;
+  if (c->topRow < 0) c->topRow = 0;
+}
+
+}  // namespace
+
+int VisibleListRows(const HeadlessControl& list) {
+  int rows = (list.height - 20) / 18;  // below the column titles
+  return rows > 0 ? rows : 1;
+}
+
 void HeadlessBackend::ListSelectRow(ControlHandle list, int row) {
-  if (HeadlessControl* c = Control(list)) c->selectedRow = row;
+  HeadlessControl* c = Control(list);
+  if (c == nullptr) return;
+  if (row < 0 || static_cast<size_t>(row) >= c->cells.size()) {
+    c->selectedRow = -1;
+    return;
+  }
+  c->selectedRow = row;
+  ShowListRow(c, row);
 }
 
 ControlHandle HeadlessBackend::CreateBrowser(uint32_t controlId, int x, int y, int width, int height) {
@@ -320,10 +353,65 @@ bool HeadlessBackend::PressTab(uint32_t controlId) {
 bool HeadlessBackend::ClickListRow(int row) {
   for (auto& [h, c] : controls) {
     if (c.kind != ControlKind::ListView) continue;
+    if (!c.enabled || !c.visible) return true;
+    // A click gives the list the focus, as on the desktop.
+    focused = h;
     if (row >= 0 && static_cast<size_t>(row) < c.cells.size()) {
       c.selectedRow = row;
+      ShowListRow(&c, row);
       RecordListClick(row);
     }
+    return true;
+  }
+  return false;
+}
+
+bool HeadlessBackend::ListKey(ListKeyCode key) {
+  for (auto& [h, c] : controls) {
+    if (c.kind != ControlKind::ListView) continue;
+    int rows = static_cast<int>(c.cells.size());
+    if (rows == 0 || !c.enabled || !c.visible) return true;
+    focused = h;
+    int page = VisibleListRows(c);
+    int row = c.selectedRow;
+    switch (key) {
+      case kListUp:
+        row = row < 0 ? 0 : row - 1;
+        break;
+      case kListDown:
+        row = row < 0 ? 0 : row + 1;
+        break;
+      case kListPageUp:
+        row = row < 0 ? 0 : row - page;
+        break;
+      case kListPageDown:
+        row = row < 0 ? 0 : row + page;
+        break;
+      case kListHome:
+        row = 0;
+        break;
+      case kListEnd:
+        row = rows - 1;
+        break;
+    }
+    if (row < 0) row = 0;
+    if (row >= rows) row = rows - 1;
+    bool moved = row != c.selectedRow;
+    c.selectedRow = row;
+    ShowListRow(&c, row);
+    if (moved) RecordListKey(row);
+    return true;
+  }
+  return false;
+}
+
+bool HeadlessBackend::ScrollList(int rows) {
+  for (auto& [h, c] : controls) {
+    if (c.kind != ControlKind::ListView) continue;
+    int last = static_cast<int>(c.cells.size()) - VisibleListRows(c);
+    c.topRow += rows;
+    if (c.topRow > last) c.topRow = last;
+    if (c.topRow < 0) c.topRow = 0;
     return true;
   }
   return false;

@@ -32,6 +32,7 @@ struct HeadlessControl {
   std::vector<int> columnWidths;
   std::vector<std::vector<std::string>> cells;
   int selectedRow = -1;
+  int topRow = 0;  // first row shown; the list shows VisibleListRows rows
 };
 
 struct HeadlessBrowser {
@@ -110,6 +111,12 @@ class HeadlessBackend : public PlatformBackend {
   bool PressTab(uint32_t controlId);
   // A click on the list view at row (a row past the last one hits nothing).
   bool ClickListRow(int row);
+  // A key typed in the list view: the selection moves (and the list scrolls
+  // to show it) as the desktop's list does.
+  enum ListKeyCode { kListUp, kListDown, kListPageUp, kListPageDown, kListHome, kListEnd };
+  bool ListKey(ListKeyCode key);
+  // The mouse wheel or the scroll bar over the list: rows > 0 scrolls down.
+  bool ScrollList(int rows);
   void HoverControl(uint32_t controlId);
   // The user closes the window with its close box.
   void CloseWindow();
@@ -148,3 +155,6 @@ class HeadlessBackend : public PlatformBackend {
 // Installs a fresh headless backend (clock 0, no window, no controls) and
 // returns it. It lives until the next call.
 HeadlessBackend& UseHeadlessPlatform();
+
+// Rows a list view of that height shows below its header (18-pixel rows).
+int VisibleListRows(const HeadlessControl& list);

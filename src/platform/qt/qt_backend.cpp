@@ -64,6 +64,9 @@ size_t CopyWhole(const std::string& s, char* buffer, size_t bufferSize) {
 
 uint32_t ControlIdOf(const QObject* o) { return o->property("controlId").toUInt(); }
 
+// Set while the program itself moves the list's selection.
+bool g_selectingRow = false;
+
 // The controls' font: UiFont's cell in the Gothic face (the face the text
 // drawing uses for "ＭＳ ゴシック" and every other name).
 QFont UiQFont() {
@@ -112,6 +115,19 @@ class ControlInputFilter : public QObject {
   }
 };
 
+// The list view: Home and End go to the first and the last row, as in a
+// list, not to the first and last column of the row.
+class ListTable : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableWidget::moveCursor(action, modifiers);
+  }
+};
+
 // A radio button that reacts on its whole rectangle, not only on its label.
 class WideRadioButton : public QRadioButton {
  public:
@@ -132,7 +148,9 @@ class QtMainWindow : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // A click on the drawn screen (the map, the choice panel) leaves the
+    // keyboard focus where it was, in an edit field for instance.
+    setFocusPolicy(Qt::NoFocus);
   }
 
   const Surface* shown = nullptr;
@@ -409,7 +427,7 @@ ControlHandle QtBackend::CreateControl(ControlKind kind, uint32_t controlId, int
       break;
     }
     case ControlKind::ListView: {
-      auto* table = new QTableWidget(window_);
+      auto* table = new ListTable(window_);
       table->setSelectionBehavior(QAbstractItemView::SelectRows);
       table->setSelectionMode(QAbstractItemView::SingleSelection);
       table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -421,6 +439,12 @@ ControlHandle QtBackend::CreateControl(ControlKind kind, uint32_t controlId, int
       table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       // cellClicked comes only for a click on a row, not on the space below.
       QObject::connect(table, &QTableWidget::cellClicked, table, [](int row, int) { RecordListClick(row); });
+      // The keyboard moves the selection too (arrows, page keys, Home, End);
+      // a press of the mouse also moves it, but that is the click's to report.
+      QObject::connect(table, &QTableWidget::currentCellChanged, table, [](int row, int, int previous, int) {
+        if (row != previous && !g_selectingRow && !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+          RecordListKey(row);
+      });
       widget = table;
       break;
     }
@@ -479,7 +503,18 @@ void QtBackend::FocusControl(ControlHandle control) {
 }
 
 void QtBackend::SetControlCheck(ControlHandle control, bool checked) {
-  if (auto* button = qobject_cast<QAbstractButton*>(Widget(control))) button->setChecked(checked);
+  auto* button = qobject_cast<QAbstractButton*>(Widget(control));
+  if (button == nullptr) return;
+  // An exclusive group keeps its checked button when it is unchecked alone;
+  // the program unchecks radio buttons one by one, as on Windows.
+  QButtonGroup* group = button->group();
+  if (!checked && group != nullptr && group->exclusive()) {
+    group->setExclusive(false);
+    button->setChecked(false);
+    group->setExclusive(true);
+    return;
+  }
+  button->setChecked(checked);
 }
 
 bool QtBackend::GetControlCheck(ControlHandle control) {
@@ -519,7 +554,10 @@ void QtBackend::ListSelectRow(ControlHandle list, int row) {
     table->clearSelection();
     return;
   }
+  // A selection made by the program is no input.
+  g_selectingRow = true;
   table->selectRow(row);
+  g_selectingRow = false;
   table->scrollToItem(table->item(row, 0));
 }
 
