@@ -4,6 +4,7 @@
 #include "editor/editor_menu.h"
 
 #include <cstdio>
+#include <string>
 
 #include "base/app_state.h"
 #include "base/input.h"
@@ -12,10 +13,12 @@
 #include "editor/editor_menu_screen.h"
 #include "gfx/screen.h"
 #include "platform/platform.h"
+#include "platform/text_convert.h"
 #include "scenario/encrypted.h"
 #include "scenario/file.h"
 #include "scenario/readme.h"
 #include "scenario/scenario_file.h"
+#include "scenario/tables.h"
 
 namespace {
 
@@ -41,6 +44,15 @@ void ShowReadMeResult(int written) {
     Platform().MessageBox("Error", "作成に失敗しました", kMbOk);
   }
 }
+
+// A save or export that succeeded says where the file is.
+void ShowSaved(const char* format, const std::string& path) {
+  char text[1024];
+  std::snprintf(text, sizeof text, format, Utf8ToSjis(path).c_str());
+  Platform().MessageBox("Save complete", text, kMbOk);
+}
+
+std::string ScenarioPath() { return std::string(ProgramFolder) + ScenarioFileName; }
 
 // A save or export that failed says why; the screen it may have blanked for
 // its progress is built again either way.
@@ -94,16 +106,24 @@ int PollMenu() {
   switch (pressed) {
     case kEditSave:
       // The save blanks the screen for its progress text: the menu is built again.
-      if (SaveScenario())
+      if (SaveScenario()) {
         MarkScenarioSaved();
-      else
+        ShowSaved("保存しました\r\n%s", ScenarioPath());
+      } else {
         ShowSaveFailure();
+      }
       SubState = kEditorMenuBuild;
       break;
-    case kEditExport:
-      if (!ExportEncryptedScenario()) ShowSaveFailure();
+    case kEditExport: {
+      if (ExportEncryptedScenario()) {
+        char path[4096];
+        ShowSaved("暗号化シナリオを作成しました\r\n%s", EncryptedScenarioPath(path, sizeof path) ? path : "");
+      } else {
+        ShowSaveFailure();
+      }
       SubState = kEditorMenuBuild;
       break;
+    }
     case kEditReadMe:
       ShowReadMeResult(CreateReadMe());
       break;

@@ -12,6 +12,7 @@
 #include "editor/editor_menu_screen.h"
 #include "gfx/screen.h"
 #include "platform/headless/headless.h"
+#include "platform/text_convert.h"
 #include "platform/web_address.h"
 #include "scenario/encrypted.h"
 #include "scenario/readme.h"
@@ -99,8 +100,13 @@ TEST_F(EditorMenuTest, SaveExportAndReadMe) {
   char readme[1024];
   ASSERT_TRUE(ReadMePath(readme, sizeof readme));
   EXPECT_GT(FileBytes(readme), 0);
-  ASSERT_EQ(hl->messageBoxes.size(), 2u);
-  for (const HeadlessMessageBox& box : hl->messageBoxes) EXPECT_EQ(box.caption, "OK") << box.text;
+  // The save and the export say where they wrote; the two ReadMes say so too.
+  ASSERT_EQ(hl->messageBoxes.size(), 4u);
+  EXPECT_EQ(hl->messageBoxes[0].caption, "Save complete");
+  EXPECT_EQ(hl->messageBoxes[0].text, "保存しました\r\n" + plain);
+  EXPECT_EQ(hl->messageBoxes[1].caption, "Save complete");
+  EXPECT_EQ(hl->messageBoxes[1].text, std::string("暗号化シナリオを作成しました\r\n") + Utf8ToSjis(encrypted));
+  for (size_t i = 2; i < 4; ++i) EXPECT_EQ(hl->messageBoxes[i].caption, "OK") << hl->messageBoxes[i].text;
 
   // The saved new scenario holds the three default events.
   ASSERT_EQ(OpenScenarioPath(plain.c_str(), 0), 1);

@@ -62,8 +62,9 @@ TEST_F(EditorSaveFailure, SaveThatRunsOutOfSpaceSaysWhyAndReturnsToTheMenu) {
   EXPECT_EQ(ReadText(dir + "s.hmd"), "previous");
   EXPECT_EQ(Listing(dir), "Edit\ns.hmd\n");
 
-  Press(kEditSave);  // with room again the save goes through and says nothing
-  EXPECT_EQ(hl->messageBoxes.size(), 1u);
+  Press(kEditSave);  // with room again the save goes through and says so
+  ASSERT_EQ(hl->messageBoxes.size(), 2u);
+  EXPECT_EQ(hl->messageBoxes[1].caption, "Save complete");
   EXPECT_GT(ReadText(dir + "s.hmd").size(), 100000u);
   ExpectMenuBack();
 }
