@@ -1,6 +1,8 @@
 // hmdtool export-text and import-text, run as the program: every version's
 // fixture and a scenario full of awkward bytes come back as the bytes upgrade
 // writes; damaged texts are refused with their line numbers and write nothing.
+#include "tools/hmdtool/scenario_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -192,6 +194,54 @@ TEST(ScenarioText, EncryptedFilesAndUsageErrorsAreRefused) {
   r = Tool("import-text --help", dir);
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.out.find("usage: hmdtool import-text IN.txt OUT.hmd"), std::string::npos);
+}
+
+// Texts damaged at random (bytes changed, lines cut, swapped or repeated) are
+// read without reading outside anything; whatever is accepted writes a text
+// that reads back to the same tables.
+TEST(ScenarioText, RandomlyDamagedTextsAreReadSafely) {
+  AwkwardScenario();
+  const std::string text = ExportScenarioText(nullptr);
+  uint32_t state = 12345;
+  auto next = [&state](uint32_t n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % n;
+  };
+  const char pieces[] = "\"\\#=,- \nx0F\x82\xE3\x80";
+  int accepted = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::string t = text;
+    for (int k = 1 + static_cast<int>(next(4)); k > 0; --k) {
+      size_t at = next(static_cast<uint32_t>(t.size()));
+      switch (next(4)) {
+        case 0:
+          t[at] = pieces[next(sizeof pieces - 1)];
+          break;
+        case 1:
+          t.erase(at, next(40));
+          break;
+        case 2:
+          t.insert(at, t.substr(next(static_cast<uint32_t>(t.size())), next(60)));
+          break;
+        default:
+          t.resize(at);
+          break;
+      }
+    }
+    std::string error;
+    if (!ImportScenarioText(t, &error)) {
+      EXPECT_EQ(error.rfind("line ", 0), 0u) << "[" << error << "]";
+      continue;
+    }
+    ++accepted;
+    const std::string again = ExportScenarioText(nullptr);
+    ScenarioBytes first = WriteScenarioBytes(nullptr);
+    ASSERT_TRUE(ImportScenarioText(again, &error)) << error;
+    ScenarioBytes second = WriteScenarioBytes(nullptr);
+    ASSERT_EQ(first.size, second.size);
+    EXPECT_EQ(std::memcmp(first.data.get(), second.data.get(), first.size), 0) << "round " << round;
+  }
+  EXPECT_GT(accepted, 0);
 }
 
 }  // namespace

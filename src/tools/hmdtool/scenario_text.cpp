@@ -813,7 +813,8 @@ bool Reader::Statement() {
     if (!expectCount(3, (std::string(v.word) + " INDEX VALUE").c_str())) return false;
     if (!Once(&given_, std::string(v.word) + " " + std::to_string(i))) return false;
     int64_t value;
-    if (!tokens_[2].key.empty() || !ParseNumber(tokens_[2], "a value", INT32_MIN, UINT32_MAX, &value)) return false;
+    if (!tokens_[2].key.empty()) return Fail(std::string("expected ") + v.word + " INDEX VALUE");
+    if (!ParseNumber(tokens_[2], "a value", INT32_MIN, UINT32_MAX, &value)) return false;
     v.values[i] = static_cast<int32_t>(static_cast<uint32_t>(value));
     return true;
   }
