@@ -18,7 +18,7 @@ inline constexpr ScreenElement kGameSettingsScreen[] = {
   {"ゲーム設定編集", kLabel, 0, 10, 10, 0, 0, 14, 28, kWhite},
   {"メニューに戻る", kPushButton, 0xF2, 590, 12, 200, 28, 0, 0, 0},
   {"タイトル", kLabel, 0, 20, 62, 0, 0, 8, 16, kWhite},
-  {"", kEditField, 0xB0, 200, 60, 250, 20, 0, 0, 0},
+  {"", kEditField, 0xB0, 200, 60, 190, 20, 0, 0, 0},
   {"開始年", kLabel, 0, 20, 92, 0, 0, 8, 16, kWhite},
   {"", kEditField, 0, 200, 90, 80, 20, 0, 0, 0},
   {"開始月", kLabel, 0, 20, 122, 0, 0, 8, 16, kWhite},
