@@ -30,6 +30,7 @@
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/font_spec.h"
+#include "platform/instance_lock.h"
 #include "platform/qt/web_panel.h"
 #include "platform/surface.h"
 #include "platform/text_convert.h"
@@ -271,6 +272,12 @@ void QtBackend::DestroyMainWindow() {
 
 bool QtBackend::ProcessEvents() {
   if (window_ != nullptr) window_->StartPass();
+  // A second copy was started: this window comes to the front instead.
+  if (TakeRaiseRequest() && window_ != nullptr) {
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+  }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   return !quit_ && window_ != nullptr;
