@@ -2,7 +2,9 @@
 // rich text, with no scripts, no cookies, no cache and a ten-second limit.
 #include "platform/qt/web_panel.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -13,6 +15,8 @@
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QTimer>
+
+#include "platform/qt/bounded_html.h"
 
 namespace {
 
@@ -97,6 +101,7 @@ void WebPanel::DropImages() {
   }
   images_.clear();
   requested_.clear();
+  imageBytes_ = 0;
 }
 
 bool WebPanel::Allowed(const QUrl& url) {
@@ -155,7 +160,8 @@ void WebPanel::Finish() {
   if (loaded) {
     // Relative links and pictures are taken from where the page really came from.
     address_ = reply->url();
-    html_ = Decode(body_, reply->rawHeader("Content-Type"));
+    // Cut down to what lays out in milliseconds, whatever the server sent.
+    html_ = BoundedHtml(Decode(body_, reply->rawHeader("Content-Type")));
   } else {
     html_.clear();
   }
@@ -196,8 +202,18 @@ void WebPanel::FetchImage(const QUrl& url) {
     imageReplies_.remove(reply);
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError || !requested_.contains(url)) return;
+    // The size is read from the header first: a picture that would take the
+    // decoded pictures of the page past their budget is not decoded at all.
+    QByteArray bytes = reply->readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QSize size = reader.size();
+    qint64 decoded = size.isValid() ? static_cast<qint64>(size.width()) * size.height() * 4 : -1;
+    if (decoded < 0 || imageBytes_ + decoded > kMaxImageTotalBytes) return;
     QImage image;
-    if (!image.loadFromData(reply->readAll())) return;
+    if (!reader.read(&image)) return;
+    imageBytes_ += image.sizeInBytes();
     images_.insert(url, image);
     // One new layout for the pictures that arrive together.
     if (relayoutDue_) return;

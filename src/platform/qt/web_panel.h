@@ -19,8 +19,10 @@ class QTimer;
 // scripts. Only http and https addresses are fetched, redirects included;
 // every request bypasses the cache and no cookie is kept; a load that has
 // not finished after ten seconds is given up. Links open in the user's own
-// browser. Pictures of the page are fetched the same way, a bounded number;
-// nothing is ever read from local files.
+// browser. Pictures of the page are fetched the same way, a bounded number
+// within a budget of decoded bytes; nothing is ever read from local files. The
+// page is cut down to a bounded nesting and number of elements before it is
+// laid out (bounded_html.h), so that no page can hold the window up.
 class WebPanel : public QTextBrowser {
   Q_OBJECT
 
@@ -29,6 +31,8 @@ class WebPanel : public QTextBrowser {
   static constexpr qint64 kMaxPageBytes = 2 * 1024 * 1024;
   static constexpr qint64 kMaxImageBytes = 2 * 1024 * 1024;
   static constexpr int kMaxImages = 32;
+  // All decoded pictures of one page together.
+  static constexpr qint64 kMaxImageTotalBytes = 8 * 1024 * 1024;
 
   explicit WebPanel(QWidget* parent);
   ~WebPanel() override;
@@ -70,4 +74,5 @@ class WebPanel : public QTextBrowser {
   QHash<QUrl, QImage> images_;
   QSet<QUrl> requested_;
   QSet<QNetworkReply*> imageReplies_;
+  qint64 imageBytes_ = 0;  // decoded size of images_
 };
