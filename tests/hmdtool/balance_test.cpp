@@ -113,6 +113,7 @@ TEST(Balance, TheReportOfAScenarioWhoseWinnerIsForced) {
   EXPECT_TRUE(HasRow(r.out, {"1", "5", months, "One"})) << r.out;
   EXPECT_TRUE(HasRow(r.out, {"2", "0", "-", "Two"})) << r.out;
   EXPECT_TRUE(HasRow(r.out, {"no", "winner", "0", "of", "5", "games"})) << r.out;
+  EXPECT_TRUE(HasRow(r.out, {"different", "games", "1", "of", "5"})) << r.out;  // no random number matters
   EXPECT_TRUE(HasRow(r.out, {"month", "1", "2"})) << r.out;
   EXPECT_TRUE(HasRow(r.out, {"0", "2", "2"})) << r.out;
   EXPECT_TRUE(HasRow(r.out, {"12", "4", "0"})) << r.out;

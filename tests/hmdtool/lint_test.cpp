@@ -80,6 +80,18 @@ std::vector<LintCase> Cases() {
        [] { Countries[3].x = 50, Countries[3].king = 1, Countries[3].greatKing = 1; },
        {Utf8(u8"country 3 (3番国): no route leaves it for another placed country"),
         Utf8(u8"country 3 (3番国): no route from another placed country reaches it")}},
+      {"TwoIslands",
+       [] {
+         for (int i = 3; i < 5; ++i) {
+           Country& c = Countries[i];
+           c.x = 50, c.y = 50 * i;
+           c.greatKing = 4, c.king = i == 3 ? 4 : 5;
+           c.routes[0] = 7 - i;  // 3 and 4 joined to each other only
+           Characters[c.king].faceId = 1;
+         }
+       },
+       {"map: no great king's countries reach every placed country along the routes, so the continent can never be "
+        "unified (countries 3, 4 lie out of reach"}},
       {"RoutesToUnplacedAndOutside",
        [] {
          Countries[0].routes[5] = 7;

@@ -29,6 +29,7 @@
 #include "scenario/tables.h"
 #include "tools/hmdtool/balance_chart.h"
 #include "tools/hmdtool/commands.h"
+#include "tools/hmdtool/sha256.h"
 
 namespace fs = std::filesystem;
 
@@ -100,6 +101,7 @@ bool MakeSnapshot(const fs::path& folder, const std::string& fileName, const fs:
 // Writes what the parent collects, one record a line:
 //   king ID COLOUR NAME            the great kings at the start
 //   held MONTH ID:COUNT ...        the countries held at month 0, 12, 24 ...
+//   digest HEX                     the SHA-256 of the final saved game
 //   end STATUS MONTHS WINNER EVENT LINE
 void CountHeld(FILE* out, uint32_t month) {
   std::map<uint32_t, int> held;
@@ -147,9 +149,10 @@ int PlayGame(const Options& o, uint32_t seed, const fs::path& copy, const std::s
   const char* status = r.status >= 0 && r.status <= 4 ? kStatus[r.status] : "left";
   int code = kExitOk;
   if (r.status == kRunReachedMonths || r.status == kRunUnified) {
+    static uint8_t bytes[kSavedGameSize];
+    WriteSavedGameBytes(bytes, 0);
+    std::fprintf(out, "digest %s\n", Sha256Hex(bytes, sizeof bytes).c_str());
     if (!o.saves.empty()) {
-      static uint8_t bytes[kSavedGameSize];
-      WriteSavedGameBytes(bytes, 0);
       const std::string save = o.saves + "/run-" + std::to_string(seed) + ".sav";
       if (!WriteWholeFile(save.c_str(), bytes, sizeof bytes)) {
         std::fprintf(stderr, "hmdtool balance: cannot write %s: %s\n", save.c_str(), FileFailureReason());
@@ -171,6 +174,7 @@ struct GameResult {
   std::string status;  // months, unified, or why it failed
   uint32_t months = 0, winner = kNone, event = 0, line = 0;
   std::map<uint32_t, std::map<uint32_t, int>> held;  // month -> great king -> countries
+  std::string digest;                                // of the final saved game
   bool ended = false;
 };
 
@@ -199,6 +203,8 @@ void ParseResult(const std::string& text, GameResult* g, std::map<uint32_t, King
         m[king] = count;
         p += used;
       }
+    } else if (line.rfind("digest ", 0) == 0) {
+      g->digest = line.substr(7);
     } else if (line.rfind("end ", 0) == 0) {
       char status[32] = {};
       unsigned months = 0, winner = 0, event = 0, ln = 0;
@@ -367,6 +373,13 @@ int PrintReport(const Options& o, const std::string& title, const std::vector<Ga
                 info.name.c_str());
   }
   std::printf("no winner %7d of %zu games\n", noWinner, played.size());
+  // Seeds that change nothing (a scenario whose play draws no random number
+  // that matters) make every game the same: the report then shows one game.
+  std::vector<std::string> digests;
+  for (const GameResult* g : played) digests.push_back(g->digest);
+  std::sort(digests.begin(), digests.end());
+  const size_t distinct = static_cast<size_t>(std::unique(digests.begin(), digests.end()) - digests.begin());
+  std::printf("different games %zu of %zu (by their final saved games)\n", distinct, played.size());
 
   std::printf("\nmedian countries held by each great king\n month");
   for (const auto& [king, info] : all) std::printf(" %6u", king);

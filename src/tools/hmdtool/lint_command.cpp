@@ -76,6 +76,47 @@ bool HasLines(const Event& e) {
 
 // ---- the map and the roles
 
+// Whether some great king's countries reach every placed country along the
+// routes: otherwise no one can ever unify the continent.
+void CheckUnifiable(int placed) {
+  bool owners[kCharacterCount] = {};
+  for (const Country& c : Countries)
+    if (IsPlaced(c) && c.greatKing < kCharacterCount) owners[c.greatKing] = true;
+  int bestReach = -1;
+  bool bestSeen[kCountryCount] = {};
+  for (int g = 0; g < kCharacterCount; ++g) {
+    if (!owners[g]) continue;
+    bool seen[kCountryCount] = {};
+    int stack[kCountryCount], top = 0, reach = 0;
+    for (int i = 0; i < kCountryCount; ++i)
+      if (IsPlaced(Countries[i]) && Countries[i].greatKing == static_cast<uint32_t>(g))
+        seen[i] = true, stack[top++] = i;
+    while (top > 0) {
+      const Country& c = Countries[stack[--top]];
+      ++reach;
+      for (uint32_t to : c.routes)
+        if (to < kCountryCount && IsPlaced(Countries[to]) && !seen[to])
+          seen[to] = true, stack[top++] = static_cast<int>(to);
+    }
+    if (reach >= placed) return;
+    if (reach > bestReach) {
+      bestReach = reach;
+      std::memcpy(bestSeen, seen, sizeof seen);
+    }
+  }
+  std::string apart;
+  int count = 0;
+  for (int i = 0; i < kCountryCount; ++i)
+    if (IsPlaced(Countries[i]) && !bestSeen[i]) {
+      if (count < 8) apart += Format("%s%d", count ? ", " : "", i);
+      ++count;
+    }
+  if (count > 8) apart += Format(" and %d more", count - 8);
+  Report("map", Format("no great king's countries reach every placed country along the routes, so the continent can "
+                       "never be unified (countries %s lie out of reach even of the widest realm)",
+                       apart.c_str()));
+}
+
 void CheckMap() {
   int placed = 0;
   bool reached[kCountryCount] = {};
@@ -110,6 +151,7 @@ void CheckMap() {
       Report(CountryPlace(i),
              "no route from another placed country reaches it: no one can invade it, so only its own great king can "
              "unify the continent");
+  CheckUnifiable(placed);
 }
 
 void CheckRoles() {
