@@ -6,9 +6,11 @@
 #include "base/sjis_literal.h"
 #include "events/interpreter.h"
 #include "game/game_globals.h"
+#include "game/play_states.h"
 #include "game/play_ui.h"
 #include "game/rules.h"
 #include "platform/platform.h"
+#include "scenario/event_codes.h"
 #include "scenario/operand.h"
 #include "scenario/saved_game.h"
 
@@ -20,15 +22,15 @@ enum ChangeMethod { kRaise, kLower, kPercent, kSet, kNoMethod };
 
 ChangeMethod RegionMethod(uint32_t m) {
   switch (m) {
-    case 0:
-    case 2:
+    case kChangeRaise:
+    case kChangeRaiseByDevelopment:
       return kRaise;
-    case 1:
-    case 3:
+    case kChangeLower:
+    case kChangeLowerByDevelopment:
       return kLower;
-    case 4:
+    case kRegionChangePercent:
       return kPercent;
-    case 5:
+    case kRegionChangeSet:
       return kSet;
     default:
       return kNoMethod;
@@ -37,15 +39,15 @@ ChangeMethod RegionMethod(uint32_t m) {
 
 ChangeMethod CountryMethod(uint32_t m) {
   switch (m) {
-    case 0:
-    case 2:
+    case kChangeRaise:
+    case kChangeRaiseByDevelopment:
       return kRaise;
-    case 1:
-    case 3:
+    case kChangeLower:
+    case kChangeLowerByDevelopment:
       return kLower;
-    case 7:
+    case kCountryChangePercent:
       return kPercent;
-    case 9:
+    case kCountryChangeSet:
       return kSet;
     default:
       return kNoMethod;
@@ -53,7 +55,7 @@ ChangeMethod CountryMethod(uint32_t m) {
 }
 
 uint32_t ChangeAmount(const EventLine& line, const Country& c) {
-  if (line.op2 == 2 || line.op2 == 3) {
+  if (line.op2 == kChangeRaiseByDevelopment || line.op2 == kChangeLowerByDevelopment) {
     uint32_t d = Percent(c.development, line.op3);
     uint32_t s = Percent(c.security, line.op4);
     return line.op5 == 1 ? s * d : s + d;
@@ -81,78 +83,49 @@ void Apply(uint32_t* field, uint32_t cap, ChangeMethod method, uint32_t a) {
   }
 }
 
-uint32_t* RegionField(Country& c, uint32_t target, uint32_t* cap) {
-  switch (target) {
-    case 0:
-      *cap = Maximum(kMaxGold);
-      return &c.gold;
-    case 1:
-      *cap = Maximum(kMaxFood);
-      return &c.food;
-    case 2:
-      *cap = Maximum(kMaxDevelopment);
-      return &c.development;
-    case 3:
-      *cap = Maximum(kMaxSecurity);
-      return &c.security;
-    case 4:
-      *cap = Maximum(kMaxSoldiers);
-      return &c.soldiers;
-    case 5:
-      *cap = Maximum(kMaxTraining);
-      return &c.training;
-    case 6:
-      *cap = 10000;
-      return &c.invasionBan;
-    case 7:
-      *cap = 999;
-      return &c.greatKing;
-    case 8:
-      *cap = 999;
-      return &c.king;
-    default:
-      return nullptr;
-  }
-}
+// A field an event line changes and its upper limit: a ParameterMaxima entry,
+// or a fixed cap when maximum is kFixedCap.
+struct FieldRule {
+  uint32_t Country::*field;
+  int maximum;
+  uint32_t cap;
+};
+constexpr int kFixedCap = -1;
 
-uint32_t* CountryField(Country& c, uint32_t target, uint32_t* cap) {
-  switch (target) {
-    case 0:
-      *cap = Maximum(kMaxGold);
-      return &c.gold;
-    case 1:
-      *cap = Maximum(kMaxFood);
-      return &c.food;
-    case 2:
-      *cap = Maximum(kMaxSoldiers);
-      return &c.soldiers;
-    case 3:
-      *cap = 999;
-      return &c.king;
-    case 4:
-      *cap = 1000;
-      return &c.invasionBan;
-    case 5:
-      *cap = Maximum(kMaxDevelopment);
-      return &c.development;
-    case 6:
-      *cap = Maximum(kMaxSecurity);
-      return &c.security;
-    case 7:
-      *cap = 999;
-      return &c.greatKing;
-    case 8:
-      *cap = Maximum(kMaxTraining);
-      return &c.training;
-    case 9:
-      *cap = 99;
-      return &c.iconId;
-    case 10:
-      *cap = 100;
-      return &c.regionId;
-    default:
-      return nullptr;
-  }
+// By RegionFieldCode.
+constexpr FieldRule kRegionFields[] = {
+    {&Country::gold, kMaxGold, 0},
+    {&Country::food, kMaxFood, 0},
+    {&Country::development, kMaxDevelopment, 0},
+    {&Country::security, kMaxSecurity, 0},
+    {&Country::soldiers, kMaxSoldiers, 0},
+    {&Country::training, kMaxTraining, 0},
+    {&Country::invasionBan, kFixedCap, 10000},
+    {&Country::greatKing, kFixedCap, 999},
+    {&Country::king, kFixedCap, 999},
+};
+
+// By CountryFieldCode.
+constexpr FieldRule kCountryFields[] = {
+    {&Country::gold, kMaxGold, 0},
+    {&Country::food, kMaxFood, 0},
+    {&Country::soldiers, kMaxSoldiers, 0},
+    {&Country::king, kFixedCap, 999},
+    {&Country::invasionBan, kFixedCap, 1000},
+    {&Country::development, kMaxDevelopment, 0},
+    {&Country::security, kMaxSecurity, 0},
+    {&Country::greatKing, kFixedCap, 999},
+    {&Country::training, kMaxTraining, 0},
+    {&Country::iconId, kFixedCap, 99},
+    {&Country::regionId, kFixedCap, 100},
+};
+
+template <size_t N>
+uint32_t* FieldOf(const FieldRule (&rules)[N], Country& c, uint32_t code, uint32_t* cap) {
+  if (code >= N) return nullptr;
+  const FieldRule& r = rules[code];
+  *cap = r.maximum == kFixedCap ? r.cap : Maximum(r.maximum);
+  return &(c.*r.field);
 }
 
 const char* KingNameOf(const Country& c) { return CharacterName(c.king); }
@@ -182,7 +155,7 @@ void RunRegionParameters(const EventLine& line) {
   for (Country& c : Countries) {
     if (!IsPlaced(c) || (line.op7 == 1 && c.regionId != region)) continue;
     uint32_t cap;
-    uint32_t* field = RegionField(c, line.op1, &cap);
+    uint32_t* field = FieldOf(kRegionFields, c, line.op1, &cap);
     if (!field) return;
     Apply(field, cap, method, ChangeAmount(line, c));
   }
@@ -193,11 +166,11 @@ void RunCountryParameters(const EventLine& line) {
   Country* c = CountryAt(index);
   if (!c || !IsPlaced(*c)) return;
   uint32_t cap;
-  uint32_t* field = CountryField(*c, line.op1, &cap);
+  uint32_t* field = FieldOf(kCountryFields, *c, line.op1, &cap);
   if (!field) return;
   Apply(field, cap, CountryMethod(line.op2), ChangeAmount(line, *c));
-  if (line.op1 == 7) UiDrawCountryIcon(index, kIconOwner);
-  if (line.op1 == 9) {
+  if (line.op1 == kCountryGreatKing) UiDrawCountryIcon(index, kIconOwner);
+  if (line.op1 == kCountryIcon) {
     UiRebuildMap();
     UiRedrawMap(0x10);
   }
@@ -206,13 +179,13 @@ void RunCountryParameters(const EventLine& line) {
 void RunCharacterParameters(const EventLine& line) {
   Character* c = CharacterAt(ReadEventOperand(line.op1));
   if (!c) return;
-  if (line.op2 == 0) {
+  if (line.op2 == kCharacterName) {
     std::memset(c->name, 0, kNameSize);
     std::memcpy(c->name, line.text, strnlen(line.text, kNameSize));
     return;
   }
-  uint32_t* fields[5] = {&c->combat, &c->politics, &c->leadership, &c->experience, &c->faceId};
-  if (line.op2 > 5 || line.op3 > 5) return;
+  uint32_t* fields[5] = {&c->combat, &c->politics, &c->leadership, &c->experience, &c->faceId};  // kCharacterCombat..
+  if (line.op2 > kCharacterFace || line.op3 > 5) return;
   uint32_t v;
   if (line.op3 <= 2) {
     v = line.op4;
@@ -239,19 +212,19 @@ void RunCharacterParameters(const EventLine& line) {
 
 void RunGameSetting(const EventLine& line) {
   switch (line.op1) {
-    case 0:
+    case kSettingCpuLevel:
       GameState.cpuLevel = line.op2;
       break;
-    case 1:
+    case kSettingPlayerGreatKing:
       GameState.playerGreatKing = ReadEventOperand(line.op2);
       break;
-    case 2: {
+    case kSettingYear: {
       uint32_t y = ReadEventOperand(line.op2);
       GameState.year = y == 0 ? 1 : y;
       UpdateWindowTitle();
       break;
     }
-    case 3: {
+    case kSettingMonth: {
       uint32_t m = ReadEventOperand(line.op2);
       GameState.month = m == 0 ? 1 : m > 12 ? 12 : m;
       UpdateWindowTitle();
@@ -266,16 +239,16 @@ bool RunExecuteCommand(const EventLine& line, bool* ended) {
   uint32_t v = ReadEventOperand(line.op2);
   Country* acting = ActingCountry();
   switch (line.op1) {
-    case 0:
+    case kExecLandDevelopment:
       EventVariable[0] = LandDevelopment();
       break;
-    case 1:
+    case kExecTownInspection:
       EventVariable[0] = TownInspection();
       break;
-    case 2:
+    case kExecFoodSale:
       EventVariable[0] = SellFood(v);
       break;
-    case 3: {
+    case kExecTransport: {
       selectedCountry = v;
       const Country* to = CountryAt(v);
       if (acting && to && to->greatKing == acting->greatKing) {
@@ -286,7 +259,7 @@ bool RunExecuteCommand(const EventLine& line, bool* ended) {
       EventVariable[0] = 0;
       break;
     }
-    case 4: {
+    case kExecInvasion: {
       selectedCountry = v;
       ComputeForces();
       const Country* to = CountryAt(v);
@@ -295,21 +268,21 @@ bool RunExecuteCommand(const EventLine& line, bool* ended) {
         acting->food -= needed;
         EventVariable[0] = 1;
         EventRunState.currentEvent = kEventCount;
-        SubState = 0x4000;
+        SubState = kPlayBattle;
         *ended = true;
         return false;
       }
       EventVariable[0] = 0;
       break;
     }
-    case 5:
+    case kExecConscription:
       EventVariable[0] = Conscript(v);
       break;
-    case 6:
+    case kExecTraining:
       Training();
       EventVariable[0] = 1;
       break;
-    case 7:
+    case kExecFunctionMenu:
       EventRunState.stageStep = 0;
       EventRunState.waitCode = kWaitFunctionMenu;
       return false;

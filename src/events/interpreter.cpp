@@ -9,8 +9,10 @@
 #include "base/random.h"
 #include "base/sjis_literal.h"
 #include "game/game_globals.h"
+#include "game/play_states.h"
 #include "game/play_ui.h"
 #include "game/rules.h"
+#include "scenario/event_codes.h"
 #include "scenario/operand.h"
 #include "scenario/saved_game.h"
 
@@ -68,65 +70,65 @@ bool RunShowText(const EventLine& line) {
 bool BranchSubject(const EventLine& line, uint32_t* s) {
   const Country* acting = CountryAt(GameState.actingCountry);
   switch (line.op1) {
-    case 0:
+    case kBranchYear:
       *s = GameState.year;
       return true;
-    case 1:
+    case kBranchMonth:
       *s = GameState.month;
       return true;
-    case 2:
+    case kBranchPlayerGreatKing:
       *s = GameState.playerGreatKing;
       return true;
-    case 3:
-    case 4:
-    case 13: {
+    case kBranchCountryGreatKing:
+    case kBranchCountryKing:
+    case kBranchCountryRegion: {
       const Country* c = CountryAt(ReadEventOperand(line.op5));
       if (!c) return false;
-      *s = line.op1 == 3 ? c->greatKing : line.op1 == 4 ? c->king : c->regionId;
+      *s = line.op1 == kBranchCountryGreatKing ? c->greatKing : line.op1 == kBranchCountryKing ? c->king : c->regionId;
       return true;
     }
-    case 5:
+    case kBranchRandom:
       *s = static_cast<uint32_t>(Rand() % 101);
       return true;
-    case 6:
+    case kBranchEventVariable:
       if (line.op5 >= kEventVariableCount) return false;
       *s = EventVariable[line.op5];
       return true;
-    case 7: {
+    case kBranchCountryValue: {
       const Country* c = CountryAt(ReadEventOperand(line.op5));
       if (!c || line.op6 > 5) return false;
       const uint32_t values[6] = {c->gold, c->food, c->development, c->security, c->soldiers, c->training};
       *s = values[line.op6];
       return true;
     }
-    case 8:
+    case kBranchScenarioVariable:
       if (line.op5 >= kScenarioVariableCount) return false;
       *s = ScenarioVariable[line.op5];
       return true;
-    case 9:
+    case kBranchResourceVariable:
       if (line.op5 >= kResourceVariableCount) return false;
       *s = ResourceVariable[line.op5];
       return true;
-    case 10:
+    case kBranchGameVariable:
       if (line.op5 >= kGameVariableCount) return false;
       *s = GameVariable[line.op5];
       return true;
-    case 11:
+    case kBranchCpuLevel:
       *s = GameState.cpuLevel;
       return true;
-    case 12: {
+    case kBranchCharacterAbility: {
       const Character* c = CharacterAt(ReadEventOperand(line.op5));
       if (!c || line.op6 > 3) return false;
       const uint32_t values[4] = {c->combat, c->politics, c->leadership, c->experience};
       *s = values[line.op6];
       return true;
     }
-    case 14:
-    case 15:
+    case kBranchActingGreatKing:
+    case kBranchActingKing:
       if (!acting) return false;
-      *s = line.op1 == 14 ? acting->greatKing : acting->king;
+      *s = line.op1 == kBranchActingGreatKing ? acting->greatKing : acting->king;
       return true;
-    case 16:
+    case kBranchActingCountry:
       *s = GameState.actingCountry;
       return true;
     default:
@@ -141,22 +143,22 @@ int RunBranch(const EventLine& line) {
   uint32_t v = ReadOperand(line.op3);
   bool holds;
   switch (line.op2) {
-    case 0:
+    case kBranchEqual:
       holds = s == v;
       break;
-    case 1:
+    case kBranchNotEqual:
       holds = s != v;
       break;
-    case 2:
+    case kBranchGreater:
       holds = s > v;
       break;
-    case 3:
+    case kBranchGreaterOrEqual:
       holds = s >= v;
       break;
-    case 4:
+    case kBranchLess:
       holds = s < v;
       break;
-    case 5:
+    case kBranchLessOrEqual:
       holds = s <= v;
       break;
     default:
@@ -169,7 +171,7 @@ int RunBranch(const EventLine& line) {
     JumpTo(ReadOperand(line.op4));
     return 1;
   }
-  if (line.op4 == 0xFFFF) return 2;
+  if (line.op4 == kBranchEndEvent) return 2;
   JumpTo(line.op4);
   return 1;
 }
@@ -196,15 +198,15 @@ uint32_t Lowered(uint32_t index, uint32_t last) { return index > last ? last : i
 
 uint32_t* VariableTarget(const EventLine& line) {
   switch (line.op1) {
-    case 0:
-    case 1:
-    case 2:
+    case kStoreEventVariable0:
+    case kStoreEventVariable0 + 1:
+    case kStoreEventVariable0 + 2:
       return &EventVariable[line.op1];
-    case 0x10:
+    case kStoreScenarioVariable:
       return &ScenarioVariable[Lowered(ReadEventOperand(line.op6), kScenarioVariableCount - 1)];
-    case 0x20:
+    case kStoreResourceVariable:
       return &ResourceVariable[Lowered(ReadEventOperand(line.op6), kResourceVariableCount - 1)];
-    case 0x30:
+    case kStoreGameVariable:
       return &GameVariable[Lowered(ReadEventOperand(line.op6), kGameVariableCount - 1)];
     default:
       return nullptr;
@@ -225,28 +227,28 @@ bool RunVariableOperation(const EventLine& line) {
   uint32_t& t = *target;
   const Country* acting = CountryAt(GameState.actingCountry);
   switch (line.op3) {
-    case 0:
+    case kVarAdd:
       t += line.op2;
       break;
-    case 1:
+    case kVarSubtract:
       t = line.op2 < t ? t - line.op2 : 0;
       break;
-    case 2:
+    case kVarSet:
       t = line.op2;
       break;
-    case 3:
+    case kVarActingCountry:
       t = GameState.actingCountry;
       break;
-    case 4:
+    case kVarPlayerGreatKing:
       t = GameState.playerGreatKing;
       break;
-    case 5:
+    case kVarActingGreatKing:
       if (acting) t = acting->greatKing;
       break;
-    case 6:
+    case kVarActingKing:
       if (acting) t = acting->king;
       break;
-    case 7: {
+    case kVarCountryValue: {
       const Country* c = CountryAt(ReadEventOperand(line.op4));
       if (!c || line.op5 > 9) break;
       const uint32_t values[10] = {c->gold,     c->food,     c->development, c->security,  c->soldiers,
@@ -254,16 +256,16 @@ bool RunVariableOperation(const EventLine& line) {
       t = values[line.op5];
       break;
     }
-    case 8:
+    case kVarGameVariable:
       if (line.op4 < kGameVariableCount) t = GameVariable[line.op4];
       break;
-    case 9:
+    case kVarScenarioVariable:
       if (line.op4 < kScenarioVariableCount) t = ScenarioVariable[line.op4];
       break;
-    case 10:
+    case kVarResourceVariable:
       if (line.op4 < kResourceVariableCount) t = ResourceVariable[line.op4];
       break;
-    case 11: {
+    case kVarSliderInput: {
       EventRunState.inputTarget = target;
       uint32_t m = ReadEventOperand(line.op4);
       uint32_t big = ReadEventOperand(line.op5);
@@ -279,13 +281,13 @@ bool RunVariableOperation(const EventLine& line) {
       EventRunState.waitCode = kWaitSlider;
       return false;
     }
-    case 12:
+    case kVarSelectedCountry:
       t = selectedCountry;
       break;
-    case 13:
+    case kVarBattleWinner:
       t = GameState.battleWinner;
       break;
-    case 14:
+    case kVarMapPick:
       EventRunState.inputTarget = target;
       UiClearChoices();
       if (line.op4 == 0) UiButton(0, "キャンセル");
@@ -294,13 +296,13 @@ bool RunVariableOperation(const EventLine& line) {
       selectedCountry = 0xFFFFFFFFu;
       EventRunState.waitCode = kWaitMapPick;
       return false;
-    case 15: {
+    case kVarRandom: {
       uint32_t range = line.op5 - line.op4 + 1;
       uint32_t r = static_cast<uint32_t>(Rand());
       t = line.op4 + (range == 0 ? r : r % range);
       break;
     }
-    case 16: {
+    case kVarRouteBetween: {
       const Country* a = CountryAt(QueryCountry(line.op4, GameState.actingCountry));
       uint32_t b = QueryCountry(line.op5, selectedCountry);
       t = 0;
@@ -309,10 +311,10 @@ bool RunVariableOperation(const EventLine& line) {
           if (slot == b) t = 1;
       break;
     }
-    case 17:
+    case kVarAllied:
       t = Allied(ReadEventOperand(line.op4), ReadEventOperand(line.op5));
       break;
-    case 18: {
+    case kVarCountriesOf: {
       uint32_t greatKing = ReadEventOperand(line.op4);
       uint32_t n = 0;
       for (const Country& c : Countries)
@@ -320,35 +322,35 @@ bool RunVariableOperation(const EventLine& line) {
       t = n;
       break;
     }
-    case 19: {
+    case kVarNotPlayers: {
       uint32_t index = QueryCountry(line.op4, GameState.actingCountry);
       const Country* c = CountryAt(index);
       t = (c && c->greatKing == GameState.playerGreatKing && !GameState.delegated[index]) ? 0 : 1;
       break;
     }
-    case 20: {
+    case kVarCharacterAbility: {
       const Character* c = CharacterAt(ReadEventOperand(line.op4));
       if (!c || line.op5 > 3) break;
       const uint32_t values[4] = {c->combat, c->politics, c->leadership, c->experience};
       t = values[line.op5];
       break;
     }
-    case 21:
+    case kVarDate:
       if (line.op4 == 0) t = GameState.year;
       if (line.op4 == 1) t = GameState.month;
       break;
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29: {
+    case kVarAddEventVariable:
+    case kVarAddEventVariable + 1:
+    case kVarAddEventVariable + 2:
+    case kVarAddEventVariable + 3:
+    case kVarAddGameVariable:
+    case kVarAddGameVariable + 1:
+    case kVarAddGameVariable + 2:
+    case kVarLastVariableArithmetic: {
       uint32_t i = ReadEventOperand(line.op4);
-      uint32_t e = line.op3 <= 25 ? EventVariable[Lowered(i, kEventVariableCount - 1)]
-                                  : GameVariable[Lowered(i, kGameVariableCount - 1)];
-      switch ((line.op3 - 22) % 4) {
+      uint32_t e = line.op3 < kVarAddGameVariable ? EventVariable[Lowered(i, kEventVariableCount - 1)]
+                                                  : GameVariable[Lowered(i, kGameVariableCount - 1)];
+      switch ((line.op3 - kVarAddEventVariable) % 4) {  // + - x /
         case 0:
           t += e;
           break;
@@ -364,47 +366,47 @@ bool RunVariableOperation(const EventLine& line) {
       }
       break;
     }
-    case 30:
+    case kVarMultiply:
       t *= line.op2;
       break;
-    case 31:
+    case kVarDivide:
       if (line.op2 != 0) t /= line.op2;
       break;
-    case 32:
+    case kVarCopyEventVariable:
       t = EventVariable[Lowered(ReadEventOperand(line.op4), kEventVariableCount - 1)];
       break;
-    case 33:
+    case kVarCopyGameVariable:
       t = GameVariable[Lowered(ReadEventOperand(line.op4), kGameVariableCount - 1)];
       break;
-    case 34:
+    case kVarCopyScenarioVariable:
       t = ScenarioVariable[Lowered(ReadEventOperand(line.op4), kScenarioVariableCount - 1)];
       break;
-    case 35:
+    case kVarCopyResourceVariable:
       t = ResourceVariable[Lowered(ReadEventOperand(line.op4), kResourceVariableCount - 1)];
       break;
     default:
       break;
   }
-  if (line.op1 == 0x10 || line.op1 == 0x20) SavePersistentVariables();
+  if (line.op1 == kStoreScenarioVariable || line.op1 == kStoreResourceVariable) SavePersistentVariables();
   return true;
 }
 
 // ---- EndEvent
 void RunEndEvent(const EventLine& line) {
   switch (line.op1) {
-    case 1:
+    case kEndTurn:
       EventRunState.currentEvent = kEventCount;
-      SubState = 0x3000;
+      SubState = kPlayTurnEnd;
       break;
-    case 2:
+    case kEndMonth:
       GameState.actingCountry = kCountryCount;
       std::memset(GameState.actedThisMonth, 1, sizeof GameState.actedThisMonth);
       EventRunState.currentEvent = kEventCount;
-      SubState = 0x3010;
+      SubState = kPlayNextCountry;
       break;
-    case 3:
+    case kEndUnification:
       EventRunState.currentEvent = kEventCount;
-      SubState = 0x3011;
+      SubState = kPlayUnification;
       break;
     default:
       break;

@@ -38,16 +38,16 @@ void SellFoodKeeping(uint32_t keep) {
   uint32_t goldMax = Maximum(kMaxGold);
   if (a.gold >= goldMax) return;
   uint32_t room = goldMax - a.gold;
-  uint32_t n = DivideOrRoom(a.food - keep, Formula(11), room);
+  uint32_t n = DivideOrRoom(a.food - keep, Formula(kFormulaFoodPerGold), room);
   if (n > room) n = room;
-  if (n > 0) SellFood(n * Formula(11));
+  if (n > 0) SellFood(n * Formula(kFormulaFoodPerGold));
 }
 
 // Conscripting keeping G: true when the rule acts (n > 0), whatever Conscript made of it.
 bool ConscriptKeeping(uint32_t keep) {
   Country& a = Acting();
   uint32_t room = SoldierRoom(a);
-  uint32_t n = DivideOrRoom(a.gold - keep, Formula(10), room);
+  uint32_t n = DivideOrRoom(a.gold - keep, Formula(kFormulaGoldPerSoldier), room);
   if (n > room) n = room;
   if (n == 0) return false;
   Conscript(n);
@@ -159,7 +159,7 @@ uint32_t WeakCpuTurn() {
   ClearPanelsBeforeThinking();
   if (!ActingCountry()) return kCpuEndTurn;
   Country& a = Acting();
-  const uint32_t f10 = Formula(10), f11 = Formula(11);
+  const uint32_t f10 = Formula(kFormulaGoldPerSoldier), f11 = Formula(kFormulaFoodPerGold);
   if (HasEnemyNeighbour()) {
     if (a.food > 20000) SellFood(a.food - 20000);
     int front = WeakestOwnFrontNeighbour();
@@ -217,7 +217,7 @@ uint32_t NormalCpuTurn() {
   ClearPanelsBeforeThinking();
   if (!ActingCountry()) return kCpuEndTurn;
   Country& a = Acting();
-  const uint32_t f10 = Formula(10);
+  const uint32_t f10 = Formula(kFormulaGoldPerSoldier);
   if (HasEnemyNeighbour()) {
     if (a.invasionBan > 0 && a.soldiers < 2000 && a.soldiers < Maximum(kMaxSoldiers)) {
       SellFoodKeeping(0);
@@ -288,16 +288,16 @@ namespace {
 
 uint32_t StrongCommonSafeRules() {
   Country& a = Acting();
-  if (a.food >= C(27)) SellFoodKeeping(C(27));
-  if (a.development <= C(28) && AffordsLandDevelopment(a)) {
+  if (a.food >= C(kCpuSafeFoodSale)) SellFoodKeeping(C(kCpuSafeFoodSale));
+  if (a.development <= C(kCpuSafeDevelopmentLimit) && AffordsLandDevelopment(a)) {
     LandDevelopment();
     return kCpuEndTurn;
   }
-  if (a.security <= C(29) && AffordsTownInspection(a)) {
+  if (a.security <= C(kCpuSafeSecurityLimit) && AffordsTownInspection(a)) {
     TownInspection();
     return kCpuEndTurn;
   }
-  if (a.gold >= C(30) && ConscriptKeeping(C(31))) return kCpuEndTurn;
+  if (a.gold >= C(kCpuSafeConscriptGold) && ConscriptKeeping(C(kCpuSafeConscriptGoldKept))) return kCpuEndTurn;
   Training();
   return kCpuEndTurn;
 }
@@ -308,39 +308,43 @@ uint32_t StrongCpuTurn() {
   ClearPanelsBeforeThinking();
   if (!ActingCountry()) return kCpuEndTurn;
   Country& a = Acting();
-  const uint32_t f10 = Formula(10);
+  const uint32_t f10 = Formula(kFormulaGoldPerSoldier);
   if (HasEnemyNeighbour()) {
-    if (a.invasionBan >= 1 && a.soldiers <= C(0) && a.soldiers < Maximum(kMaxSoldiers) && a.food >= C(1)) {
-      SellFoodKeeping(C(1));
+    if (a.invasionBan >= 1 && a.soldiers <= C(kCpuAfterWarSoldiers) && a.soldiers < Maximum(kMaxSoldiers) &&
+        a.food >= C(kCpuAfterWarFoodKept)) {
+      SellFoodKeeping(C(kCpuAfterWarFoodKept));
       if (a.gold >= f10 && ConscriptKeeping(0)) return kCpuEndTurn;
     }
-    if (a.soldiers >= C(2)) {
+    if (a.soldiers >= C(kCpuReinforceOwnSoldiers)) {
       int front = WeakestOwnFrontNeighbour();
-      if (front >= 0 && Countries[front].soldiers <= C(3)) {
-        TransportTo(front, 0, 0, C(4), false);
+      if (front >= 0 && Countries[front].soldiers <= C(kCpuReinforceFrontSoldiers)) {
+        TransportTo(front, 0, 0, C(kCpuReinforceSent), false);
         return kCpuEndTurn;
       }
     } else {
-      uint32_t keep = Percent(a.soldiers, C(5));
+      uint32_t keep = Percent(a.soldiers, C(kCpuFoodSalePercent));
       if (a.food > keep) SellFoodKeeping(keep);
     }
     int strongest = StrongestEnemyNeighbour(true);
     if (strongest >= 0 && a.soldiers > 0 &&
-        static_cast<int32_t>(Countries[strongest].soldiers - a.soldiers) <= CpuThinking[7]) {
+        static_cast<int32_t>(Countries[strongest].soldiers - a.soldiers) <= CpuThinking[kCpuInvadeMargin]) {
       int weakest = WeakestEnemyNeighbour(true);
       if (AlliedWithOwnerOf(weakest)) {
-        if (C(8) == 1) return BreakWith(weakest);
-        if (C(8) == 0 && AllianceWorthStrong(a.greatKing, Countries[weakest].greatKing) == 0 && !ActingIsPlayers())
+        if (C(kCpuAllyInTheWay) == 1) return BreakWith(weakest);
+        if (C(kCpuAllyInTheWay) == 0 && AllianceWorthStrong(a.greatKing, Countries[weakest].greatKing) == 0 &&
+            !ActingIsPlayers())
           return BreakWith(weakest);
       }
       if (InvasionStep(weakest, true)) return kCpuInvade;
     }
-    if (a.gold >= C(9) && a.soldiers < C(10) && ConscriptKeeping(C(11))) return kCpuEndTurn;
-    if (a.training <= C(12))
+    if (a.gold >= C(kCpuConscriptGold) && a.soldiers < C(kCpuConscriptSoldiers) &&
+        ConscriptKeeping(C(kCpuConscriptGoldKept)))
+      return kCpuEndTurn;
+    if (a.training <= C(kCpuTrainingLimit))
       Training();
-    else if (a.development <= C(13) && AffordsLandDevelopment(a))
+    else if (a.development <= C(kCpuDevelopmentLimit) && AffordsLandDevelopment(a))
       LandDevelopment();
-    else if (a.security <= C(14) && AffordsTownInspection(a))
+    else if (a.security <= C(kCpuSecurityLimit) && AffordsTownInspection(a))
       TownInspection();
     else
       Training();
@@ -349,16 +353,19 @@ uint32_t StrongCpuTurn() {
   int front = WeakestOwnFrontNeighbour();
   if (front >= 0) {
     const Country& w = Countries[front];
-    if (a.gold >= C(15) || a.food >= C(16) || a.soldiers >= C(17) || KingCombat(a) > KingCombat(w)) {
-      TransportTo(front, Above(a.gold, C(18)), Above(a.food, C(19)), Above(a.soldiers, C(20)), SwapAgainst(w));
+    if (a.gold >= C(kCpuNearTransportGold) || a.food >= C(kCpuNearTransportFood) ||
+        a.soldiers >= C(kCpuNearTransportSoldiers) || KingCombat(a) > KingCombat(w)) {
+      TransportTo(front, Above(a.gold, C(kCpuNearKeptGold)), Above(a.food, C(kCpuNearKeptFood)),
+                  Above(a.soldiers, C(kCpuNearKeptSoldiers)), SwapAgainst(w));
       return kCpuEndTurn;
     }
-  } else if (a.gold >= C(21) || a.food >= C(22) || a.soldiers >= C(23)) {
+  } else if (a.gold >= C(kCpuFarTransportGold) || a.food >= C(kCpuFarTransportFood) ||
+             a.soldiers >= C(kCpuFarTransportSoldiers)) {
     int far = WeakestOwnFrontCountry();
     int via = far >= 0 ? NearestOwnNeighbourTo(far) : -1;
     if (via >= 0) {
-      TransportTo(via, Above(a.gold, C(24)), Above(a.food, C(25)), Above(a.soldiers, C(26)),
-                  SwapAgainst(Countries[far]));
+      TransportTo(via, Above(a.gold, C(kCpuFarKeptGold)), Above(a.food, C(kCpuFarKeptFood)),
+                  Above(a.soldiers, C(kCpuFarKeptSoldiers)), SwapAgainst(Countries[far]));
       return kCpuEndTurn;
     }
   }

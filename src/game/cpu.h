@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "game/play_states.h"
+
 // Sub-states the procedures return (those of the turn loop).
-constexpr uint32_t kCpuEndTurn = 0x3000;         // turn over, no wait
-constexpr uint32_t kCpuConfirmThenEnd = 0x2010;  // turn over after a "確認" wait (an alliance was broken)
-constexpr uint32_t kCpuInvade = 0x4000;          // battle against selectedCountry, food already paid
+constexpr uint32_t kCpuEndTurn = kPlayTurnEnd;            // turn over, no wait
+constexpr uint32_t kCpuConfirmThenEnd = kPlayCpuConfirm;  // turn over after a "確認" wait (an alliance was broken)
+constexpr uint32_t kCpuInvade = kPlayBattle;              // battle against selectedCountry, food already paid
 
 uint32_t WeakCpuTurn();
 uint32_t NormalCpuTurn();

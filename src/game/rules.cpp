@@ -76,8 +76,8 @@ bool PlayerCommandsActing() {
   return c && c->greatKing == GameState.playerGreatKing && !actingDelegatedThisTurn;
 }
 
-uint32_t LandDevelopmentCost(const Country& c) { return Percent(c.development, Formula(8)); }
-uint32_t TownInspectionCost(const Country& c) { return Percent(c.security, Formula(9)); }
+uint32_t LandDevelopmentCost(const Country& c) { return Percent(c.development, Formula(kFormulaDevelopmentCost)); }
+uint32_t TownInspectionCost(const Country& c) { return Percent(c.security, Formula(kFormulaInspectionCost)); }
 
 // ---- command operations
 
@@ -104,8 +104,9 @@ int LandDevelopment() {
   if (cost > c->gold) return 0;
   c->gold -= cost;
   const Character& k = KingOf(*c);
-  uint32_t gain =
-      Percent(k.politics, Formula(13)) + Percent(k.leadership, Formula(14)) + Percent(k.experience, Formula(15));
+  uint32_t gain = Percent(k.politics, Formula(kFormulaDevelopmentPolitics)) +
+                  Percent(k.leadership, Formula(kFormulaDevelopmentLeadership)) +
+                  Percent(k.experience, Formula(kFormulaDevelopmentExperience));
   c->development = Capped(c->development + gain, Maximum(kMaxDevelopment));
   GainExperience(*c);
   RoseMessage(kNameDevelopment, c->development);
@@ -119,8 +120,9 @@ int TownInspection() {
   if (cost > c->gold) return 0;
   c->gold -= cost;
   const Character& k = KingOf(*c);
-  uint32_t gain =
-      Percent(k.politics, Formula(17)) + Percent(k.leadership, Formula(18)) + Percent(k.experience, Formula(19));
+  uint32_t gain = Percent(k.politics, Formula(kFormulaSecurityPolitics)) +
+                  Percent(k.leadership, Formula(kFormulaSecurityLeadership)) +
+                  Percent(k.experience, Formula(kFormulaSecurityExperience));
   c->security = Capped(c->security + gain, Maximum(kMaxSecurity));
   GainExperience(*c);
   RoseMessage(kNameSecurity, c->security);
@@ -131,8 +133,9 @@ int Training() {
   Country* c = ActingCountry();
   if (!c) return 1;
   const Character& k = KingOf(*c);
-  uint32_t gain =
-      Percent(k.combat, Formula(20)) + Percent(k.leadership, Formula(22)) + Percent(k.experience, Formula(23));
+  uint32_t gain = Percent(k.combat, Formula(kFormulaTrainingCombat)) +
+                  Percent(k.leadership, Formula(kFormulaTrainingLeadership)) +
+                  Percent(k.experience, Formula(kFormulaTrainingExperience));
   c->training = Capped(c->training + gain, Maximum(kMaxTraining));
   GainExperience(*c);
   RoseMessage(kNameTrainingLevel, c->training);
@@ -142,7 +145,7 @@ int Training() {
 int Conscript(uint32_t count) {
   Country* c = ActingCountry();
   if (!c) return 0;
-  uint32_t cost = count * Formula(10);
+  uint32_t cost = count * Formula(kFormulaGoldPerSoldier);
   if (cost > c->gold) return 0;
   if (count != 0) {
     // New soldiers arrive with training 30. A sum that wraps to 0 (only an
@@ -165,7 +168,7 @@ int SellFood(uint32_t amount) {
   if (!c) return 0;
   if (amount > c->food) return 0;
   // A price of 0 food per gold has no limit: the gold rises to its maximum.
-  uint32_t gain = DivideOrRoom(amount, Formula(11), Room(c->gold, Maximum(kMaxGold)));
+  uint32_t gain = DivideOrRoom(amount, Formula(kFormulaFoodPerGold), Room(c->gold, Maximum(kMaxGold)));
   c->gold = Capped(c->gold + gain, Maximum(kMaxGold));
   c->food -= amount;
   if (PlayerCommandsActing()) {
@@ -217,8 +220,9 @@ void ComputeForces() {
     attackerForce = a->soldiers;
     if (Settings.attackerLimit) {
       const Character& k = KingOf(*a);
-      uint32_t limit =
-          Percent(k.combat, Formula(24)) + Percent(k.politics, Formula(25)) + Percent(k.leadership, Formula(26));
+      uint32_t limit = Percent(k.combat, Formula(kFormulaAttackerCombat)) +
+                       Percent(k.politics, Formula(kFormulaAttackerPolitics)) +
+                       Percent(k.leadership, Formula(kFormulaAttackerLeadership));
       if (limit < attackerForce) attackerForce = limit;
     }
   }
@@ -226,8 +230,9 @@ void ComputeForces() {
     defenderForce = d->soldiers;
     if (Settings.defenderLimit) {
       const Character& k = KingOf(*d);
-      uint32_t limit =
-          Percent(k.combat, Formula(27)) + Percent(k.politics, Formula(28)) + Percent(k.leadership, Formula(29));
+      uint32_t limit = Percent(k.combat, Formula(kFormulaDefenderCombat)) +
+                       Percent(k.politics, Formula(kFormulaDefenderPolitics)) +
+                       Percent(k.leadership, Formula(kFormulaDefenderLeadership));
       if (limit < defenderForce) defenderForce = limit;
     }
   }
@@ -412,7 +417,7 @@ int AllianceWorthNormal(uint32_t a, uint32_t b) {
 
 int AllianceWorthStrong(uint32_t a, uint32_t b) {
   int32_t difference = static_cast<int32_t>(TotalSoldiers(b) - TotalSoldiers(a));
-  return difference >= CpuThinking[32] && HasOutsideBorder(a, b) ? 1 : 0;
+  return difference >= CpuThinking[kCpuAllianceMargin] && HasOutsideBorder(a, b) ? 1 : 0;
 }
 
 bool IsFrontCountry(uint32_t country, uint32_t greatKing, bool stopAtEmpty) {

@@ -102,7 +102,7 @@ void SpectatorHeader() {
     else
       UiShowCountryPanel(shownCountry);
   }
-  if (SubState >= kPlayPause && SubState <= 0xF030) return;
+  if (SubState >= kPlayPause && SubState <= kPlayPauseTitle) return;
   if (!ChoiceInUse(0) && !ChoiceInUse(7)) {
     UiButton(7, "一時停止");
     UiDrawChoices();
@@ -116,7 +116,7 @@ void SpectatorHeader() {
 
 void PauseMenu() {
   switch (SubState) {
-    case 0xF000:
+    case kPlayPause:
       UiClearChoices();
       UiButton(0, "戦闘モード");
       UiButton(1, "確認の有無");
@@ -124,9 +124,9 @@ void PauseMenu() {
       UiButton(7, "再開");
       UiDrawChoices();
       UiMessage("一時停止中です。");
-      SubState = 0xF001;
+      SubState = kPlayPauseWait;
       return;
-    case 0xF001: {
+    case kPlayPauseWait: {
       int k = UiPollChoice();
       if (k == 0) {
         UiClearChoices();
@@ -134,21 +134,21 @@ void PauseMenu() {
         UiButton(1, "しない");
         UiDrawChoices();
         UiMessage("戦闘を確認しますか？");
-        SubState = 0xF010;
+        SubState = kPlayPauseBattleMode;
       } else if (k == 1) {
         UiClearChoices();
         UiButton(0, "有効");
         UiButton(1, "無効");
         UiDrawChoices();
         UiMessage("戦闘以外の各種確認を有効にしますか？");
-        SubState = 0xF020;
+        SubState = kPlayPauseConfirmations;
       } else if (k == 6) {
         UiClearChoices();
         UiButton(0, "可");
         UiButton(1, "否", true);
         UiDrawChoices();
         UiMessage("タイトルに戻ってよろしいですか？");
-        SubState = 0xF030;
+        SubState = kPlayPauseTitle;
       } else if (k == 7) {
         UiClearChoices();
         UiDrawChoices();
@@ -156,25 +156,25 @@ void PauseMenu() {
       }
       return;
     }
-    case 0xF010:
-    case 0xF020: {
+    case kPlayPauseBattleMode:
+    case kPlayPauseConfirmations: {
       int k = UiPollChoice();
       if (k != 0 && k != 1) return;
-      if (SubState == 0xF010)
+      if (SubState == kPlayPauseBattleMode)
         GameState.showCpuBattles = static_cast<uint8_t>(k);
       else
         GameState.confirmationsOff = static_cast<uint8_t>(k);
-      SubState = 0xF000;
+      SubState = kPlayPause;
       return;
     }
-    case 0xF030: {
+    case kPlayPauseTitle: {
       int k = UiPollChoice();
       if (k == 0) SetMode(kModeMainMenu);
-      if (k == 1) SubState = 0xF000;
+      if (k == 1) SubState = kPlayPause;
       return;
     }
     default:
-      SubState = 0xF000;
+      SubState = kPlayPause;
       return;
   }
 }
@@ -200,9 +200,9 @@ void FinishTheBattle() {
   UiMessage(RulesMessageText);
   UiPresent();
   if (playerFought || GameState.showCpuBattles == 0)
-    ConfirmThen(0x4101, 0x4200);
+    ConfirmThen(kPlayBattleResultWait, kPlayBattleEnd);
   else
-    SubState = 0x4200;
+    SubState = kPlayBattleEnd;
 }
 
 // Both sides of the battle are placed countries of the table, and not the same.
@@ -214,7 +214,7 @@ bool BattleHasATarget() {
 
 void StepBattle() {
   switch (SubState) {
-    case 0x4000: {
+    case kPlayBattle: {
       const Country* a = Acting();
       const Country* d = CountryAt(selectedCountry);
       char text[256];
@@ -224,22 +224,22 @@ void StepBattle() {
                     d ? d->name : "", TERM(kNameInvasion));
       UiMessage(text);
       if (GameState.showCpuBattles == 0 || BattleInvolvesPlayer())
-        ConfirmThen(0x4001, 0x4008);
+        ConfirmThen(kPlayBattleAnnounceWait, kPlayBattleStart);
       else
-        SubState = 0x4008;
+        SubState = kPlayBattleStart;
       return;
     }
-    case 0x4001:
-      ConfirmThen(0x4001, 0x4008);
+    case kPlayBattleAnnounceWait:
+      ConfirmThen(kPlayBattleAnnounceWait, kPlayBattleStart);
       return;
-    case 0x4008:
+    case kPlayBattleStart:
       ResetEventScan();
-      GameState.resumeState = 0x400A;
-      SubState = 0x4009;
+      GameState.resumeState = kPlayBattleStartEventWait;
+      SubState = kPlayBattleStartEvents;
       return;
-    case 0x4009:
-    case 0x400A:
-      if (!RunTriggerPoint(TriggerBattleStart, 0x4009, 0x400A)) return;
+    case kPlayBattleStartEvents:
+    case kPlayBattleStartEventWait:
+      if (!RunTriggerPoint(TriggerBattleStart, kPlayBattleStartEvents, kPlayBattleStartEventWait)) return;
       if (!BattleHasATarget()) {
         // A battle-start event cancelled the target (a cancelled map pick),
         // or a loaded game resumed here without one: no fight.
@@ -253,38 +253,38 @@ void StepBattle() {
       UiClearInfoPanel();
       UiClearChoices();
       UiDrawChoices();
-      SubState = 0x4010;
+      SubState = kPlayBattleDay;
       return;
-    case 0x4010:
-    case 0x4011:
+    case kPlayBattleDay:
+    case kPlayBattleDayWait:
       if (StepPlayerBattle()) return;
-      FightBattleDay(4);
-      SubState = 0x4020;
+      FightBattleDay(kFormulaDefenceDamage);
+      SubState = kPlayBattleOutcome;
       return;
-    case 0x4020:
+    case kPlayBattleOutcome:
       if (BattleDayOutcome() == kBattleGoesOn) {
-        SubState = 0x4010;
+        SubState = kPlayBattleDay;
         return;
       }
       playerBattle = false;
       FinishTheBattle();
       return;
-    case 0x4021:
+    case kPlayBattleRetreat:
       playerBattle = false;
       RetreatFromBattle();
       FinishTheBattle();
       return;
-    case 0x4101:
-      ConfirmThen(0x4101, 0x4200);
+    case kPlayBattleResultWait:
+      ConfirmThen(kPlayBattleResultWait, kPlayBattleEnd);
       return;
-    case 0x4200:
+    case kPlayBattleEnd:
       ResetEventScan();
-      GameState.resumeState = 0x4202;
-      SubState = 0x4201;
+      GameState.resumeState = kPlayBattleEndEventWait;
+      SubState = kPlayBattleEndEvents;
       return;
-    case 0x4201:
-    case 0x4202:
-      if (RunTriggerPoint(TriggerBattleEnd, 0x4201, 0x4202)) SubState = kPlayTurnEnd;
+    case kPlayBattleEndEvents:
+    case kPlayBattleEndEventWait:
+      if (RunTriggerPoint(TriggerBattleEnd, kPlayBattleEndEvents, kPlayBattleEndEventWait)) SubState = kPlayTurnEnd;
       return;
     default:
       SubState = kPlayTurnEnd;
@@ -392,7 +392,7 @@ void NextCountry() {
 void StepGamePlay() {
   SpectatorHeader();
   if (Mode != kModeGamePlay) return;
-  if (!pulseSuppressed && PlayUiAttached() && (SubState == 0x12 || (SubState >= 0x1000 && SubState <= 0x1FFF))) {
+  if (!pulseSuppressed && PlayUiAttached() && (SubState == kPlayTurnEventWait || (SubState >= kPlayCommandMenu && SubState <= kPlayCommandLast))) {
     // The pulse need not reach the window more often than a screen shows it:
     // about 60 times a second instead of on every 1 ms pass.
     static uint32_t lastPulse = 0;
@@ -403,11 +403,11 @@ void StepGamePlay() {
     }
   }
 
-  if (SubState >= 0x4000 && SubState <= 0x4FFF) {
+  if (SubState >= kPlayBattle && SubState <= kPlayBattleLast) {
     StepBattle();
     return;
   }
-  if (SubState >= kPlayPause && SubState <= 0xF0FF) {
+  if (SubState >= kPlayPause && SubState <= kPlayPauseLast) {
     PauseMenu();
     return;
   }
@@ -421,12 +421,12 @@ void StepGamePlay() {
       UpdateWindowTitle();
       GameState.lastMonthStarted = GameState.month;
       ResetEventScan();
-      GameState.resumeState = 2;
-      SubState = 1;
+      GameState.resumeState = kPlayMonthEventWait;
+      SubState = kPlayMonthEvents;
       return;
-    case 1:
-    case 2:
-      if (RunTriggerPoint(TriggerMonthStart, 1, 2)) SubState = kPlayTurnStart;
+    case kPlayMonthEvents:
+    case kPlayMonthEventWait:
+      if (RunTriggerPoint(TriggerMonthStart, kPlayMonthEvents, kPlayMonthEventWait)) SubState = kPlayTurnStart;
       return;
     case kPlayTurnStart:
       if (!acting) {  // an acting country outside the table (only a file can hold one)
@@ -437,19 +437,19 @@ void StepGamePlay() {
       GameState.actedThisMonth[GameState.actingCountry] = 1;
       pulseSuppressed = false;
       ResetEventScan();
-      GameState.resumeState = 0x12;
-      SubState = 0x11;
+      GameState.resumeState = kPlayTurnEventWait;
+      SubState = kPlayTurnEvents;
       return;
-    case 0x11:
-    case 0x12:
-      if (!RunTriggerPoint(TriggerTurnStart, 0x11, 0x12)) {
-        if (SubState == 0x12 && acting && IsPlayersCountry(*acting)) UiShowCountryPanel(GameState.actingCountry);
+    case kPlayTurnEvents:
+    case kPlayTurnEventWait:
+      if (!RunTriggerPoint(TriggerTurnStart, kPlayTurnEvents, kPlayTurnEventWait)) {
+        if (SubState == kPlayTurnEventWait && acting && IsPlayersCountry(*acting)) UiShowCountryPanel(GameState.actingCountry);
         return;
       }
       pulseSuppressed = false;
-      SubState = 0x20;
+      SubState = kPlayTurnChoose;
       return;
-    case 0x20:
+    case kPlayTurnChoose:
       actingDelegatedThisTurn = acting && GameState.delegated[GameState.actingCountry] != 0;
       if (!acting) {
         SubState = kPlayTurnEnd;
@@ -461,29 +461,29 @@ void StepGamePlay() {
         RequestMusic(kMusicNormal, GameState.actingCountry);
         SubState = kPlayCommandMenu;
       } else {
-        SubState = 0x2000;
+        SubState = kPlayCpuTurn;
       }
       return;
 
-    case 0x1010:
-    case 0x1011:
-      ConfirmThen(0x1011, kPlayCommandMenu);
+    case kPlayRefusedConfirm:
+    case kPlayRefusedConfirmWait:
+      ConfirmThen(kPlayRefusedConfirmWait, kPlayCommandMenu);
       return;
-    case 0x1020:
-    case 0x1021:
-      ConfirmThen(0x1021, kPlayTurnEnd);
+    case kPlayDoneConfirm:
+    case kPlayDoneConfirmWait:
+      ConfirmThen(kPlayDoneConfirmWait, kPlayTurnEnd);
       return;
-    case 0x2000:
+    case kPlayCpuTurn:
       StrategisingMessage();
       SubState = CpuTurnForLevel();
       return;
-    case 0x2010:
-    case 0x2011:
+    case kPlayCpuConfirm:
+    case kPlayCpuConfirmWait:
       if (GameState.playerGreatKing == kSpectator && GameState.confirmationsOff == 1) {
         SubState = kPlayTurnEnd;
         return;
       }
-      ConfirmThen(0x2011, kPlayTurnEnd);
+      ConfirmThen(kPlayCpuConfirmWait, kPlayTurnEnd);
       return;
     case kPlayTurnEnd:
       if (acting) {
@@ -491,12 +491,12 @@ void StepGamePlay() {
           if (k->experience > Maximum(kMaxExperience)) k->experience = Maximum(kMaxExperience);
       }
       ResetEventScan();
-      GameState.resumeState = 0x3002;
-      SubState = 0x3001;
+      GameState.resumeState = kPlayTurnEndEventWait;
+      SubState = kPlayTurnEndEvents;
       return;
-    case 0x3001:
-    case 0x3002:
-      if (RunTriggerPoint(TriggerTurnEnd, 0x3001, 0x3002)) SubState = kPlayNextCountry;
+    case kPlayTurnEndEvents:
+    case kPlayTurnEndEventWait:
+      if (RunTriggerPoint(TriggerTurnEnd, kPlayTurnEndEvents, kPlayTurnEndEventWait)) SubState = kPlayNextCountry;
       return;
     case kPlayNextCountry:
       NextCountry();
@@ -504,24 +504,24 @@ void StepGamePlay() {
     case kPlayUnification:
       RequestMusic(kMusicEnding, GameState.actingCountry);
       ResetEventScan();
-      GameState.resumeState = 0x3013;
+      GameState.resumeState = kPlayEndingEventWait;
       if (AnyEventOfKind(TriggerEnding)) {
-        SubState = 0x3012;
+        SubState = kPlayEndingEvents;
       } else {
         AnnounceUnification();
-        SubState = 0x3020;
+        SubState = kPlayUnificationWait;
       }
       return;
-    case 0x3012:
-    case 0x3013:
-      if (RunTriggerPoint(TriggerEnding, 0x3012, 0x3013)) SetMode(kModeMainMenu);
+    case kPlayEndingEvents:
+    case kPlayEndingEventWait:
+      if (RunTriggerPoint(TriggerEnding, kPlayEndingEvents, kPlayEndingEventWait)) SetMode(kModeMainMenu);
       return;
-    case 0x3020:
+    case kPlayUnificationWait:
       if (UiPollChoice() >= 0) SetMode(kModeMainMenu);
       return;
     default:
       // The player's command menu and its dialogues.
-      if (SubState >= kPlayCommandMenu && SubState <= 0x1FFF) StepPlayerCommand();
+      if (SubState >= kPlayCommandMenu && SubState <= kPlayCommandLast) StepPlayerCommand();
       return;
   }
 }

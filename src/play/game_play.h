@@ -3,17 +3,9 @@
 
 #include <cstdint>
 
+#include "game/play_states.h"
+
 // Sub-states of the turn loop that other parts name.
-enum PlayState : uint32_t {
-  kPlayMonthStart = 0,
-  kPlayTurnStart = 0x10,
-  kPlayCommandMenu = 0x1000,
-  kPlayTurnEnd = 0x3000,
-  kPlayNextCountry = 0x3010,
-  kPlayUnification = 0x3011,
-  kPlayBattle = 0x4000,
-  kPlayPause = 0xF000,
-};
 
 // Step 8 of the game start: a new game from the scenario's start date.
 void SetUpNewGame();

@@ -59,7 +59,7 @@ void Menu(std::initializer_list<const char*> labels, const char* message) {
 
 void Refuse(const char* text) {
   UiMessage(text);
-  SubState = kCmdRefused;
+  SubState = kPlayRefusedConfirm;
 }
 
 bool HasRouteTo(const Country& c, uint32_t target) {
@@ -109,7 +109,7 @@ void ShowCommandMenu() {
   std::snprintf(text, sizeof text, "%4d年%2d月#r%s様、%.*sに御命令を。", static_cast<int>(GameState.year),
                 static_cast<int>(GameState.month), CharacterName(c.greatKing), kNameSize, c.name);
   UiMessage(text);
-  GameState.resumeState = kCmdMenu;
+  GameState.resumeState = kPlayCommandMenu;
   SubState = kCmdMenuWait;
 }
 
@@ -146,7 +146,7 @@ void PaidCommand(uint32_t cost, int (*command)()) {
     }
     command();
     UiShowCountryPanel(GameState.actingCountry);  // the new values
-    SubState = kCmdDone;
+    SubState = kPlayDoneConfirm;
   }
 }
 
@@ -266,13 +266,13 @@ void TransportConfirm() {
     Transport(transportGold, transportFood, transportSoldiers, swapKings);
     UiShowCountryPanel(selectedCountry);
     UiRedrawMap(0x10);
-    SubState = kCmdDone;
+    SubState = kPlayDoneConfirm;
   }
 }
 
 void ShowFoodSale() {
   const Country& a = Acting();
-  uint32_t price = Formula(11);
+  uint32_t price = Formula(kFormulaFoodPerGold);
   char text[256];
   if (a.food < price) {
     std::snprintf(text, sizeof text, "%.*sが %d 以上ないと売却出来ません！", TERM(kNameFood), static_cast<int>(price));
@@ -307,7 +307,7 @@ void FoodSale() {
   } else if (c == 2) {
     SellFood(UiSliderValue(0));
     UiShowCountryPanel(GameState.actingCountry);
-    SubState = kCmdRefused;  // "確認", then the command menu: selling food does not end the turn
+    SubState = kPlayRefusedConfirm;  // "確認", then the command menu: selling food does not end the turn
   }
 }
 
@@ -383,13 +383,13 @@ void InvasionConfirm() {
     a.food -= requiredFood;
     UiClearChoices();
     UiDrawChoices();
-    SubState = 0x4000;
+    SubState = kPlayBattle;
   }
 }
 
 void ShowConscription() {
   const Country& a = Acting();
-  uint32_t price = Formula(10);
+  uint32_t price = Formula(kFormulaGoldPerSoldier);
   char text[256];
   if (a.gold < price) {
     std::snprintf(text, sizeof text, "%.*sが %d 以上ないと%.*s出来ません！", TERM(kNameGold), static_cast<int>(price),
@@ -425,7 +425,7 @@ void Conscription() {
   } else if (c == 2) {
     Conscript(UiSliderValue(0));
     UiShowCountryPanel(GameState.actingCountry);
-    SubState = kCmdDone;
+    SubState = kPlayDoneConfirm;
   }
 }
 
@@ -478,7 +478,7 @@ void InformationWait() {
     return;
   }
   if (c == 2) {
-    SubState = kCmdMenu;
+    SubState = kPlayCommandMenu;
     return;
   }
   int changed = UiHitTestMap(false, 0);
@@ -507,9 +507,9 @@ void ShowFiles(const char* message, uint32_t waitState) {
 void SaveList() {
   int c = UiPollChoice();
   if (c == 5) {
-    SubState = kCmdMenu;
+    SubState = kPlayCommandMenu;
   } else if (c >= 0 && c < 5) {
-    GameState.resumeState = kCmdMenu;
+    GameState.resumeState = kPlayCommandMenu;
     if (SaveGameSlot(c)) {
       Platform().MessageBox("Save complete", "セーブしました", kMbOk);
     } else {
@@ -522,7 +522,7 @@ void SaveList() {
 void LoadList() {
   int c = UiPollChoice();
   if (c == 5) {
-    SubState = kCmdMenu;
+    SubState = kPlayCommandMenu;
   } else if (c >= 0 && c < 5) {
     if (!LoadGameSlot(c)) {
       Platform().MessageBox("Error", "ロードに失敗しました", kMbOk);
@@ -633,7 +633,7 @@ void DiplomacyConfirm() {
     } else {
       ProposeAlliance();
     }
-    SubState = kCmdDone;
+    SubState = kPlayDoneConfirm;
   }
 }
 
@@ -641,7 +641,7 @@ void DiplomacyConfirm() {
 
 void StepPlayerCommand() {
   switch (SubState) {
-    case kCmdMenu:
+    case kPlayCommandMenu:
       actingDelegatedThisTurn = false;  // the menu is shown only for a turn under the player's commands
       ShowCommandMenu();
       return;
@@ -662,7 +662,7 @@ void StepPlayerCommand() {
         case 4:
           UiClearChoices();
           UiDrawChoices();
-          SubState = 0x3000;
+          SubState = kPlayTurnEnd;
           break;
         case 5:
           SubState = kCmdFunctions;
@@ -690,7 +690,7 @@ void StepPlayerCommand() {
           SubState = kCmdFoodSale;
           break;
         case 4:
-          SubState = kCmdMenu;
+          SubState = kPlayCommandMenu;
           break;
         default:
           break;
@@ -752,7 +752,7 @@ void StepPlayerCommand() {
           SubState = kCmdTraining;
           break;
         case 3:
-          SubState = kCmdMenu;
+          SubState = kPlayCommandMenu;
           break;
         default:
           break;
@@ -776,7 +776,7 @@ void StepPlayerCommand() {
     case kCmdTraining:
       Training();
       UiShowCountryPanel(GameState.actingCountry);
-      SubState = kCmdDone;
+      SubState = kPlayDoneConfirm;
       return;
     // information
     case kCmdInformation:
@@ -785,7 +785,7 @@ void StepPlayerCommand() {
     case kCmdInformationPick: {
       uint32_t t = PollPick();
       if (t == kPickBack) {
-        SubState = kCmdMenu;
+        SubState = kPlayCommandMenu;
       } else if (t != kNoPick) {
         examinedCountry = t;
         SubState = kCmdInformationShow;
@@ -820,7 +820,7 @@ void StepPlayerCommand() {
           SubState = kCmdTitle;
           break;
         case 5:
-          SubState = kCmdMenu;
+          SubState = kPlayCommandMenu;
           break;
         default:
           break;
@@ -875,7 +875,7 @@ void StepPlayerCommand() {
         breakingAlliance = c == 1;
         StartDiplomacyPick();
       } else if (c == 2) {
-        SubState = kCmdMenu;
+        SubState = kPlayCommandMenu;
       }
       return;
     }
@@ -886,7 +886,7 @@ void StepPlayerCommand() {
       DiplomacyPick();
       return;
     default:
-      SubState = kCmdMenu;
+      SubState = kPlayCommandMenu;
       return;
   }
 }
@@ -912,13 +912,13 @@ bool StartPlayerBattle() {
   UiButton(0, "戦闘");
   UiButton(1, PlayerAttacks() ? "撤退" : "防衛");
   UiDrawChoices();
-  SubState = 0x4010;
+  SubState = kPlayBattleDay;
   return true;
 }
 
 bool StepPlayerBattle() {
   if (!playerBattle) return false;
-  if (SubState == 0x4010) {
+  if (SubState == kPlayBattleDay) {
     Screen().ShowBattleScreen();
     char text[320];
     if (PlayerAttacks()) {
@@ -933,20 +933,20 @@ bool StepPlayerBattle() {
     UiMessage(text, false);
     UiDrawChoices();
     UiPresent();
-    SubState = 0x4011;
+    SubState = kPlayBattleDayWait;
     return true;
   }
-  if (SubState != 0x4011) return false;
+  if (SubState != kPlayBattleDayWait) return false;
   int c = UiPollChoice();
   if (c != 0 && c != 1) return true;
   if (PlayerAttacks() && c == 1) {
     playerBattle = false;
-    SubState = 0x4021;  // retreat
+    SubState = kPlayBattleRetreat;  // retreat
     return true;
   }
   // The defender's "戦闘" makes both sides deal battle damage; the attacker's
   // "戦闘" and the defender's "防衛" make both deal defence damage.
-  FightBattleDay(!PlayerAttacks() && c == 0 ? 0 : 4);
-  SubState = 0x4020;
+  FightBattleDay(!PlayerAttacks() && c == 0 ? kFormulaBattleDamage : kFormulaDefenceDamage);
+  SubState = kPlayBattleOutcome;
   return true;
 }

@@ -21,10 +21,10 @@ bool EventLoopsForever() { return EventYieldsInARow > kYieldsInARowLimit; }
 // sub-state, which the game then resumes in game play.
 bool RunStartEvents(uint32_t kind, SpectatorRunResult* r, bool* switched) {
   *switched = false;
-  SubState = 1;
+  SubState = kStartTitleEvents;
   uint64_t steps = 0;
   for (;;) {
-    bool over = RunTriggerPoint(kind, 1, 2);
+    bool over = RunTriggerPoint(kind, kStartTitleEvents, kStartTitleEventWait);
     if (PlayDecisionPending) {
       r->status = kRunDecisionWait;
       return false;

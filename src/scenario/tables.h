@@ -169,7 +169,7 @@ enum : uint32_t {
 };
 }  // namespace LineKind
 
-// ---- Formulas, ScenarioNames, ParameterMaxima and CpuThinking indices
+// ---- ScenarioNames and ParameterMaxima indices
 enum ScenarioNameIndex : int {
   kNameTerritory = 0,
   kNameGreatKing = 1,
@@ -204,6 +204,71 @@ enum ParameterMaximumIndex : int {
   kMaxSoldiers = 4,
   kMaxTraining = 5,
   kMaxExperience = 6,
+};
+
+// Formulas: the coefficients of the domestic commands and the battle (most
+// are percentages of a king's ability).
+enum FormulaIndex : int {
+  kFormulaBattleDamage = 0,          // 0..3: damage of the battle plan: % of combat, leadership, experience, training
+  kFormulaDefenceDamage = 4,         // 4..7: the same four of the defence plan
+  kFormulaDevelopmentCost = 8,       // land development costs development x F / 100 gold
+  kFormulaInspectionCost = 9,        // town inspection costs security x F / 100 gold
+  kFormulaGoldPerSoldier = 10,       // conscription
+  kFormulaFoodPerGold = 11,          // food sale
+  kFormulaDevelopmentPolitics = 13,  // 13..15: development gained, % of politics, leadership, experience
+  kFormulaDevelopmentLeadership = 14,
+  kFormulaDevelopmentExperience = 15,
+  kFormulaSecurityPolitics = 17,  // 17..19: security gained, % of politics, leadership, experience
+  kFormulaSecurityLeadership = 18,
+  kFormulaSecurityExperience = 19,
+  kFormulaTrainingCombat = 20,  // 20, 22, 23: training gained, % of combat, leadership, experience
+  kFormulaTrainingLeadership = 22,
+  kFormulaTrainingExperience = 23,
+  kFormulaAttackerCombat = 24,  // 24..26: the attacker's largest force, % of combat, politics, leadership
+  kFormulaAttackerPolitics = 25,
+  kFormulaAttackerLeadership = 26,
+  kFormulaDefenderCombat = 27,  // 27..29: the defender's largest force, the same three
+  kFormulaDefenderPolitics = 28,
+  kFormulaDefenderLeadership = 29,
+};
+
+// CpuThinking: the strong CPU's thresholds ("unsafe": the country has an enemy
+// neighbour; "near"/"far": a safe country with or without an unsafe own neighbour).
+enum CpuThresholdIndex : int {
+  kCpuAfterWarSoldiers = 0,        // unsafe, after war: soldiers at most this: sell food and conscript
+  kCpuAfterWarFoodKept = 1,        // unsafe, after war: food kept when selling
+  kCpuReinforceOwnSoldiers = 2,    // unsafe: own soldiers at least this: reinforce a weak front country
+  kCpuReinforceFrontSoldiers = 3,  // unsafe: a front country with at most this many soldiers
+  kCpuReinforceSent = 4,           // unsafe: soldiers sent
+  kCpuFoodSalePercent = 5,         // unsafe: food above this % of the soldiers is sold
+  kCpuStoredFlag = 6,              // stored, not read by thinking
+  kCpuInvadeMargin = 7,            // unsafe: no invasion when the strongest enemy has more than this many more
+  kCpuAllyInTheWay = 8,            // unsafe: an ally in the way: 0 test the alliance, 1 break it
+  kCpuConscriptGold = 9,           // unsafe: gold at least this ...
+  kCpuConscriptSoldiers = 10,      // ... and soldiers below this: conscript ...
+  kCpuConscriptGoldKept = 11,      // ... keeping this much gold
+  kCpuTrainingLimit = 12,          // unsafe: training, development and security limits
+  kCpuDevelopmentLimit = 13,
+  kCpuSecurityLimit = 14,
+  kCpuNearTransportGold = 15,  // near: gold, food, soldiers that trigger a transport
+  kCpuNearTransportFood = 16,
+  kCpuNearTransportSoldiers = 17,
+  kCpuNearKeptGold = 18,  // near: gold, food, soldiers kept
+  kCpuNearKeptFood = 19,
+  kCpuNearKeptSoldiers = 20,
+  kCpuFarTransportGold = 21,  // far: the same triggers
+  kCpuFarTransportFood = 22,
+  kCpuFarTransportSoldiers = 23,
+  kCpuFarKeptGold = 24,  // far: the same amounts kept
+  kCpuFarKeptFood = 25,
+  kCpuFarKeptSoldiers = 26,
+  kCpuSafeFoodSale = 27,          // safe: food at least this: sell the surplus
+  kCpuSafeDevelopmentLimit = 28,  // safe: development and security limits
+  kCpuSafeSecurityLimit = 29,
+  kCpuSafeConscriptGold = 30,      // safe: gold at least this: conscript ...
+  kCpuSafeConscriptGoldKept = 31,  // ... keeping this much gold
+  kCpuAllianceMargin = 32,         // alliance test: the other side's soldiers minus one's own at least this
+  kCpuUnused = 33,                 // stored, not used
 };
 
 // ---- the scenario tables (one global instance each)

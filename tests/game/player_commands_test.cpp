@@ -88,7 +88,7 @@ class PlayerCommands : public ::testing::Test {
     SetPresentation(&capturing);
     messages.clear();
     SetMode(kModeGamePlay);
-    SubState = kCmdMenu;
+    SubState = kPlayCommandMenu;
   }
   void TearDown() override {
     SetPresentation(nullptr);
@@ -139,7 +139,7 @@ TEST_F(PlayerCommands, CommandMenuLandDevelopmentAndItsRefusal) {
   EXPECT_EQ(Label(3), "情報");
   EXPECT_EQ(Label(4), "待機");
   EXPECT_EQ(Label(5), "機能");
-  EXPECT_EQ(GameState.resumeState, kCmdMenu);
+  EXPECT_EQ(GameState.resumeState, kPlayCommandMenu);
   EXPECT_EQ(Last(), "1600年 5月#r本多 忠様、0番国に御命令を。");
 
   // Not enough gold: refused, the turn goes on.
@@ -440,7 +440,7 @@ TEST_F(PlayerCommands, AllianceRefusedThenAcceptedAndBroken) {
   RunTo(kPlayTurnEnd, 3);
 
   GameState.cpuLevel = 0;  // the weak CPU accepts every proposal
-  SubState = kCmdMenu;
+  SubState = kPlayCommandMenu;
   RunTo(kCmdMenuWait);
   Slot(2);
   RunTo(kCmdDiplomacyWait);
@@ -453,7 +453,7 @@ TEST_F(PlayerCommands, AllianceRefusedThenAcceptedAndBroken) {
   EXPECT_EQ(Allied(1, 4), 1);
   EXPECT_EQ(Allied(4, 1), 1);
 
-  SubState = kCmdMenu;
+  SubState = kPlayCommandMenu;
   RunTo(kCmdMenuWait);
   Slot(2);
   RunTo(kCmdDiplomacyWait);
