@@ -1,4 +1,4 @@
-# make run | test | bench | fuzz | clean. Each target installs what is
+# make run | test | bench | fuzz | lint | format | clean. Each target installs what is
 # missing (scripts/setup.sh), configures its preset and builds before it runs.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -8,7 +8,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all setup run test bench fuzz clean format install uninstall
+.PHONY: all setup run test bench fuzz clean format lint install uninstall
 
 all: test
 
@@ -62,6 +62,12 @@ uninstall:
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# clang-tidy with .clang-tidy over src/, on the debug build's compile commands.
+lint: setup
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j$(JOBS)
+	@JOBS=$(JOBS) scripts/lint.sh build/debug
 
 clean:
 	rm -rf build

@@ -72,7 +72,7 @@ bool SoundFontReadable(const char* path) {
 }
 
 // On the loading thread.
-void CreateSynth(std::string soundFont) {
+void CreateSynth(const std::string& soundFont) {
   // FluidSynth reports missing samples and unknown sysex on stderr by itself;
   // the program says what matters in one line of its own.
   fluid_set_log_function(FLUID_PANIC, QuietLog, nullptr);

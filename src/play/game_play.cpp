@@ -392,7 +392,8 @@ void NextCountry() {
 void StepGamePlay() {
   SpectatorHeader();
   if (Mode != kModeGamePlay) return;
-  if (!pulseSuppressed && PlayUiAttached() && (SubState == kPlayTurnEventWait || (SubState >= kPlayCommandMenu && SubState <= kPlayCommandLast))) {
+  if (!pulseSuppressed && PlayUiAttached() &&
+      (SubState == kPlayTurnEventWait || (SubState >= kPlayCommandMenu && SubState <= kPlayCommandLast))) {
     // The pulse need not reach the window more often than a screen shows it:
     // about 60 times a second instead of on every 1 ms pass.
     static uint32_t lastPulse = 0;
@@ -443,7 +444,8 @@ void StepGamePlay() {
     case kPlayTurnEvents:
     case kPlayTurnEventWait:
       if (!RunTriggerPoint(TriggerTurnStart, kPlayTurnEvents, kPlayTurnEventWait)) {
-        if (SubState == kPlayTurnEventWait && acting && IsPlayersCountry(*acting)) UiShowCountryPanel(GameState.actingCountry);
+        if (SubState == kPlayTurnEventWait && acting && IsPlayersCountry(*acting))
+          UiShowCountryPanel(GameState.actingCountry);
         return;
       }
       pulseSuppressed = false;

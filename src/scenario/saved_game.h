@@ -37,6 +37,7 @@ void LoadPersistentVariables();
 
 // The saved game's bytes of the current state, and reading them back: the
 // part of SaveGame and LoadGame after the path. ReadSavedGameBytes gives 0 for
-// a mark other than 6 or values outside what the program saves (nothing read); blocks past the end of data keep their values.
+// a mark other than 6 or values outside what the program saves (nothing read); blocks past the end of data keep their
+// values.
 void WriteSavedGameBytes(uint8_t out[kSavedGameSize], uint32_t currentEvent);
 int ReadSavedGameBytes(const uint8_t* data, size_t size, uint32_t* currentEvent);

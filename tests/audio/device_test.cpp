@@ -14,6 +14,7 @@
 #include "platform/media_device.h"
 #include "platform/synth.h"
 #include "platform/wave_player.h"
+#include "realtime.h"
 
 using namespace audiotest;
 
@@ -171,7 +172,7 @@ TEST_F(DeviceTest, StreamDeviceTimesTheLoopByDivisionAndTempo) {
   EXPECT_LT(onsets[0], kAudioRate / 50) << "the first note sounds at once";
   for (size_t i = 1; i < onsets.size(); ++i) {
     double gapMs = (onsets[i] - onsets[i - 1]) * 1000.0 / kAudioRate;
-    EXPECT_NEAR(gapMs, 500.0, 15.0) << "onset " << i;
+    EXPECT_NEAR(gapMs, 500.0, realtime::kOnsetGapMs) << "onset " << i;
   }
 }
 

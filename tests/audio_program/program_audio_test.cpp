@@ -12,6 +12,7 @@
 #include "platform/audio_output.h"
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
+#include "realtime.h"
 #include "shell/app.h"
 
 using namespace audiotest;
@@ -91,13 +92,13 @@ TEST_F(ProgramAudioTest, MidiBgmPlaysLoopsAndStops) {
   ASSERT_STREQ(AudioOutputDriver(), "dummy");
   // The dummy driver keeps real-time pace.
   double seconds = recording.size() / 2.0 / kAudioRate;
-  EXPECT_NEAR(seconds, elapsed, 0.15 + elapsed * 0.05);
+  EXPECT_NEAR(seconds, elapsed, realtime::kPaceSeconds + elapsed * realtime::kPaceShare);
 
   std::vector<size_t> onsets = Onsets(recording, 0.004);
   ASSERT_GE(onsets.size(), 4u) << "the note of every bar";
   for (size_t i = 1; i < onsets.size(); ++i) {
     double gapMs = (onsets[i] - onsets[i - 1]) * 1000.0 / kAudioRate;
-    EXPECT_NEAR(gapMs, 500.0, 15.0) << "bar " << i << ": the loop keeps the pause before the end";
+    EXPECT_NEAR(gapMs, 500.0, realtime::kOnsetGapMs) << "bar " << i << ": the loop keeps the pause before the end";
   }
   // Loud while it plays, silent after the stop: the last quarter second lies
   // well after it even when a busy machine made the output lag a little.
@@ -128,10 +129,10 @@ TEST_F(ProgramAudioTest, Mp3BgmIsLoopedByThePoll) {
   ASSERT_GE(onsets.size(), 2u) << "the tone starts again after its end";
   for (size_t i = 1; i < onsets.size(); ++i) {
     double gapMs = (onsets[i] - onsets[i - 1]) * 1000.0 / kAudioRate;
-    EXPECT_NEAR(gapMs, 610.0, 40.0) << i;
+    EXPECT_NEAR(gapMs, 610.0, realtime::kLoopGapMs) << i;
   }
   double silentMs = quietWindows * 2.0;
-  EXPECT_LE(silentMs, 40.0 * onsets.size()) << "silence only at the loop points";
+  EXPECT_LE(silentMs, realtime::kLoopGapMs * onsets.size()) << "silence only at the loop points";
   EXPECT_GT(Rms(recording, onsets[0], recording.size() / 2), 0.05);
 }
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "base/input.h"
 #include "platform/headless/headless.h"
 #include "scenario/encrypted.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
-#include "base/input.h"
 #include "shell/main_menu.h"
 #include "shell/main_menu_screens.h"
 #include "shell/title_fade.h"

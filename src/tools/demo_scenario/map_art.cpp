@@ -156,13 +156,16 @@ std::vector<std::vector<Pt>> TraceRivers(MapInfo* info) {
     int i = static_cast<int>(s.y) * n + static_cast<int>(s.x);
     std::vector<int> cells;
     while (i >= 0 && info->IsLand(i % n, i / n)) {
-      path.push_back({static_cast<float>(i % n) + 0.5f, static_cast<float>(i / n) + 0.5f});
+      const int column = i % n, row = i / n;
+      path.push_back({static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f});
       cells.push_back(i);
       if (info->river[i]) break;  // joined another river
       i = next[i];
     }
-    if (i >= 0 && !info->IsLand(i % n, i / n))
-      path.push_back({static_cast<float>(i % n) + 0.5f, static_cast<float>(i / n) + 0.5f});
+    if (i >= 0 && !info->IsLand(i % n, i / n)) {
+      const int column = i % n, row = i / n;
+      path.push_back({static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f});
+    }
     if (path.size() < 25) continue;
     for (int cell : cells) info->river[cell] = 1;
     // Smooth the staircase of cells into a flowing line.

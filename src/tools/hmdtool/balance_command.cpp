@@ -273,6 +273,7 @@ bool RunGames(const Options& o, const fs::path& work, const fs::path& snapshot, 
     }
     Progress(tty, done, o.runs, running.size());
     std::vector<pollfd> fds;
+    fds.reserve(running.size());
     for (const Running& r : running) fds.push_back({r.fd, POLLIN, 0});
     if (fds.empty()) continue;
     if (::poll(fds.data(), fds.size(), -1) < 0) {
@@ -388,6 +389,7 @@ int PrintReport(const Options& o, const std::string& title, const std::vector<Ga
   for (uint64_t m = 0; m <= o.months; m += kSnapshotMonths) rows.push_back(static_cast<uint32_t>(m));
   if (o.months % kSnapshotMonths) rows.push_back(o.months);  // and the last month played
   std::vector<ChartSeries> series;
+  series.reserve(all.size());
   for (const auto& [king, info] : all) series.push_back({std::to_string(king) + " " + info.name, info.colour, {}});
   for (uint32_t m : rows) {
     std::printf("%6u", m);

@@ -720,7 +720,8 @@ bool Reader::SetField(const FieldDesc* fields, size_t count, uint8_t* record, co
         return Fail(std::string(f->name) + " is " + std::to_string(t.value.size()) +
                     " bytes in Shift-JIS, more than its field holds (" + std::to_string(f->size) + ")");
       std::memset(p, 0, f->size);
-      std::memcpy(p, t.value.data(), t.value.size());
+      // A fixed-size field, zero-filled first: a text of its full size has no NUL, as stored files hold it.
+      std::memcpy(p, t.value.data(), t.value.size());  // NOLINT(bugprone-not-null-terminated-result)
       return true;
     case FieldType::kRoutes: {
       uint32_t slots[kRouteCount];
