@@ -21,8 +21,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+      if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median") {
         times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+        // A benchmark with arguments is also found by "name/args".
+        if (!r.run_name.args.empty())
+          times_[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }

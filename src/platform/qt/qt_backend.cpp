@@ -21,10 +21,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "base/input.h"
 #include "platform/clock.h"
@@ -32,6 +36,7 @@
 #include "platform/font_spec.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/web_panel.h"
+#include "platform/settings.h"
 #include "platform/surface.h"
 #include "platform/text_convert.h"
 #include "resources/embedded.h"
@@ -140,7 +145,8 @@ class WideRadioButton : public QRadioButton {
 
 }  // namespace
 
-// The one top-level window: a fixed client area that shows BackSurface.
+// The one top-level window: a fixed client area that shows BackSurface, at
+// the window scale and in the screen's own device pixels.
 class QtMainWindow : public QWidget {
  public:
   QtMainWindow()
@@ -168,37 +174,65 @@ class QtMainWindow : public QWidget {
     releaseHeldBack = false;
     pressInThisPass = false;
   }
+  int screenWidth = 800;  // the client area in the program's own pixels
+  int screenHeight = 600;
+  double scale = 1;
+
+  // The screen pixel a window position (device-independent, as Qt reports
+  // it) falls on: the pixel the frame shows at that device pixel.
+  int ScreenPos(double windowPos) const {
+    return static_cast<int>(std::floor((windowPos * frameDpr_ + 0.5) / (scale * frameDpr_)));
+  }
+  // The window rectangle (device-independent) that shows the inclusive
+  // screen rectangle, a pixel wider on each side for the rounding.
+  QRect WindowRect(int x1, int y1, int x2, int y2) const {
+    return QRect(QPoint(static_cast<int>(std::floor(x1 * scale)) - 1, static_cast<int>(std::floor(y1 * scale)) - 1),
+                 QPoint(static_cast<int>(std::ceil((x2 + 1) * scale)), static_cast<int>(std::ceil((y2 + 1) * scale))))
+        .intersected(rect());
+  }
+  void Rescaled() {
+    frame_ = QImage();
+    frameDpr_ = devicePixelRatioF();
+  }
+  // For tests: the frame as last painted, in device pixels.
+  const QImage& Frame() const { return frame_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    if (shown == nullptr || shown->pixels == nullptr) {
+    if (shown == nullptr || shown->pixels == nullptr || shown->width <= 0 || shown->height <= 0) {
       painter.fillRect(event->rect(), Qt::black);
       return;
     }
-    // The surface's rows are stored bottom-up; the transform shows them the
-    // right way up without copying the pixels.
-    QImage image(shown->pixels, shown->width, shown->height, shown->stride, QImage::Format_BGR888);
-    painter.setClipRect(event->rect());
-    painter.setTransform(QTransform(1, 0, 0, -1, 0, shown->height));
-    painter.drawImage(0, 0, image);
+    PrepareFrame();
+    // The device pixels of the rectangle to paint.
+    QRect r = event->rect();
+    int dx0 = std::max(0, static_cast<int>(std::floor(r.left() * frameDpr_)));
+    int dy0 = std::max(0, static_cast<int>(std::floor(r.top() * frameDpr_)));
+    int dx1 = std::min(frame_.width() - 1, static_cast<int>(std::ceil((r.right() + 1) * frameDpr_)) - 1);
+    int dy1 = std::min(frame_.height() - 1, static_cast<int>(std::ceil((r.bottom() + 1) * frameDpr_)) - 1);
+    if (dx0 > dx1 || dy0 > dy1) return;
+    Fill(dx0, dy0, dx1, dy1);
+    QRectF source(dx0, dy0, dx1 - dx0 + 1, dy1 - dy0 + 1);
+    QRectF target(dx0 / frameDpr_, dy0 / frameDpr_, source.width() / frameDpr_, source.height() / frameDpr_);
+    painter.drawImage(target, frame_, source);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
-    RecordMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+    RecordMouseMove(ScreenPos(e->position().x()), ScreenPos(e->position().y()));
   }
   void mousePressEvent(QMouseEvent* e) override {
-    QPoint p = e->position().toPoint();
+    int x = ScreenPos(e->position().x()), y = ScreenPos(e->position().y());
     if (e->button() == Qt::LeftButton) {
-      RecordLeftDown(p.x(), p.y(), GetTickCount());
+      RecordLeftDown(x, y, GetTickCount());
       pressInThisPass = true;
       releaseHeldBack = false;
     }
     if (e->button() == Qt::RightButton) RecordRightDown(GetTickCount());
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    QPoint p = e->position().toPoint();
+    int x = ScreenPos(e->position().x()), y = ScreenPos(e->position().y());
     if (e->button() == Qt::LeftButton) {
-      RecordLeftDoubleClick(p.x(), p.y(), GetTickCount());
+      RecordLeftDoubleClick(x, y, GetTickCount());
       pressInThisPass = true;
       releaseHeldBack = false;
     }
@@ -216,7 +250,106 @@ class QtMainWindow : public QWidget {
     if (quitFlag != nullptr) *quitFlag = true;
     QWidget::closeEvent(e);
   }
+
+ private:
+  // The frame holds the screen at the window scale in device pixels (the
+  // window scale times the display's own ratio), each device pixel a copy of
+  // the screen pixel under its centre: nothing is smoothed, and a scale that
+  // comes out whole repeats every pixel exactly.
+  void PrepareFrame() {
+    double dpr = devicePixelRatioF();
+    int w = static_cast<int>(std::lround(screenWidth * scale * dpr));
+    int h = static_cast<int>(std::lround(screenHeight * scale * dpr));
+    if (frame_.width() == w && frame_.height() == h && frameDpr_ == dpr && sourceWidth_ == shown->width &&
+        sourceHeight_ == shown->height)
+      return;
+    frameDpr_ = dpr;
+    sourceWidth_ = shown->width;
+    sourceHeight_ = shown->height;
+    frame_ = QImage(w, h, QImage::Format_RGB32);
+    frame_.setDevicePixelRatio(dpr);
+    frame_.fill(Qt::black);
+    auto table = [&](std::vector<int>& out, int n, int limit) {
+      out.resize(static_cast<size_t>(n));
+      for (int d = 0; d < n; ++d)
+        out[static_cast<size_t>(d)] = std::min(limit - 1, static_cast<int>(std::floor((d + 0.5) / (scale * dpr))));
+    };
+    table(sourceColumn_, w, sourceWidth_);
+    table(sourceRow_, h, sourceHeight_);
+  }
+  // Converts the device rectangle from the bottom-up BGR surface; a device
+  // row that shows the same screen row as the one above is copied from it.
+  void Fill(int dx0, int dy0, int dx1, int dy1) {
+    const size_t n = static_cast<size_t>(dx1 - dx0 + 1);
+    const int* columns = sourceColumn_.data();
+    // A whole factor (2x, or 1.5x on a display of ratio 2) repeats each screen
+    // pixel k times across: no table for the columns.
+    double f = scale * frameDpr_;
+    int k = static_cast<int>(std::lround(f));
+    bool whole = std::abs(f - k) < 1e-9 && k >= 1 && k <= 4;
+    int previousRow = -1;
+    const uint32_t* previous = nullptr;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+      auto* out = reinterpret_cast<uint32_t*>(frame_.scanLine(dy));
+      int sy = sourceRow_[static_cast<size_t>(dy)];
+      if (sy == previousRow) {
+        std::memcpy(out + dx0, previous + dx0, n * sizeof(uint32_t));
+        continue;
+      }
+      const uint8_t* row = shown->pixels + static_cast<size_t>(shown->height - 1 - sy) * shown->stride;
+      auto convert = [row](int sx) {
+        const uint8_t* p = row + 3 * sx;
+        return 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+      };
+      int first = dx0, last = dx1;  // the device columns left to the table
+      if (whole) {
+        // Screen columns a..b lie wholly inside the rectangle; the part
+        // columns at its edges go through the table below.
+        int a = (dx0 + k - 1) / k, b = (dx1 + 1) / k - 1;
+        for (int sx = a; sx <= b; ++sx) {
+          uint32_t v = convert(sx);
+          uint32_t* o = out + static_cast<ptrdiff_t>(sx) * k;
+          for (int i = 0; i < k; ++i) o[i] = v;
+        }
+        if (a <= b) {
+          for (int dx = dx0; dx < a * k; ++dx) out[dx] = convert(columns[dx]);
+          first = (b + 1) * k;
+        }
+      }
+      for (int dx = first; dx <= last; ++dx) out[dx] = convert(columns[dx]);
+      previousRow = sy;
+      previous = out;
+    }
+  }
+
+  QImage frame_;
+  double frameDpr_ = 1;
+  int sourceWidth_ = 0, sourceHeight_ = 0;
+  std::vector<int> sourceColumn_, sourceRow_;
 };
+
+// A window frame around the client area: the title bar and the borders the
+// window manager adds, and room for a panel.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 64;
+
+bool WindowScaleFits(double scale, int screenWidth, int screenHeight, int availableWidth, int availableHeight) {
+  return std::lround(screenWidth * scale) + kFrameAllowanceWidth <= availableWidth &&
+         std::lround(screenHeight * scale) + kFrameAllowanceHeight <= availableHeight;
+}
+
+double LargestFittingScale(int screenWidth, int screenHeight, int availableWidth, int availableHeight) {
+  double best = kWindowScales[0];
+  for (double s : kWindowScales)
+    if (WindowScaleFits(s, screenWidth, screenHeight, availableWidth, availableHeight)) best = s;
+  return best;
+}
+
+double NextWindowScale(double current, int screenWidth, int screenHeight, int availableWidth, int availableHeight) {
+  for (double s : kWindowScales)
+    if (s > current && WindowScaleFits(s, screenWidth, screenHeight, availableWidth, availableHeight)) return s;
+  return kWindowScales[0];
+}
 
 void InstallQtTranslations() {
   static QTranslator translator;
@@ -247,18 +380,94 @@ bool QtBackend::CreateMainWindow(const char* className, const char* title, int i
     }
     if (!icon.isNull()) w->setWindowIcon(icon);
   }
-  w->setFixedSize(clientWidth, clientHeight);
+  w->screenWidth = clientWidth;
+  w->screenHeight = clientHeight;
+  // The window scale of the settings, or the largest that fits the screen's
+  // available area (without the panels).
+  double scale = CurrentProgramSettings().windowScale;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (scale == 0) {
+    QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, clientWidth, clientHeight);
+    scale = LargestFittingScale(clientWidth, clientHeight, available.width(), available.height());
+  }
+  scale_ = scale;
+  w->scale = scale;
+  w->Rescaled();
+  int width = static_cast<int>(std::lround(clientWidth * scale));
+  int height = static_cast<int>(std::lround(clientHeight * scale));
+  w->setFixedSize(width, height);
   int desktopWidth = 0, desktopHeight = 0;
   GetDesktopSize(&desktopWidth, &desktopHeight);
   // The frame's size is known only once the window manager has framed the
   // window, so centring uses the client size.
-  int left = x == -1 ? (desktopWidth - clientWidth) / 2 : x;
-  int top = y == -1 ? (desktopHeight - clientHeight) / 2 : y;
+  int left = x == -1 ? (desktopWidth - width) / 2 : x;
+  int top = y == -1 ? (desktopHeight - height) / 2 : y;
   w->move(left, top);
+  // F11 in any screen, whichever control has the focus.
+  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F11), w);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, w, [this] { StepWindowScale(); });
   window_ = w;
   quit_ = false;
   w->show();
   return true;
+}
+
+QRect QtBackend::ScaledRect(const QRect& r) const {
+  auto at = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
+  int left = at(r.x()), top = at(r.y());
+  return QRect(left, top, at(r.x() + r.width()) - left, at(r.y() + r.height()) - top);
+}
+
+// A control keeps its rectangle and font size in the screen's own pixels;
+// the window shows it at the window scale.
+void QtBackend::ApplyScale(QWidget* widget) const {
+  if (widget == nullptr) return;
+  widget->setGeometry(ScaledRect(widget->property("screenRect").toRect()));
+  int fontPixels = widget->property("screenFontPixels").toInt();
+  if (fontPixels > 0) {
+    QFont f = widget->font();
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontPixels * scale_))));
+    widget->setFont(f);
+  }
+  if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+    table->verticalHeader()->setDefaultSectionSize(static_cast<int>(std::lround(18 * scale_)));
+    for (int c = 0; c < table->columnCount(); ++c) {
+      QTableWidgetItem* header = table->horizontalHeaderItem(c);
+      if (header != nullptr)
+        table->setColumnWidth(c, static_cast<int>(std::lround(header->data(Qt::UserRole).toInt() * scale_)));
+    }
+  }
+}
+
+void QtBackend::SetWindowScale(double scale) {
+  scale_ = scale;
+  if (window_ == nullptr) return;
+  QtMainWindow* w = window_.data();
+  QPoint centre = w->geometry().center();
+  w->scale = scale;
+  w->Rescaled();
+  QSize size(static_cast<int>(std::lround(w->screenWidth * scale)),
+             static_cast<int>(std::lround(w->screenHeight * scale)));
+  w->setFixedSize(size);
+  for (auto& [h, widget] : controls_) ApplyScale(widget.data());
+  // Around the same centre, kept on the screen.
+  QPoint topLeft = centre - QPoint(size.width() / 2, size.height() / 2);
+  if (QScreen* screen = w->screen()) {
+    QRect available = screen->availableGeometry();
+    topLeft.setX(std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - size.width())));
+    topLeft.setY(std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - size.height())));
+  }
+  w->move(topLeft);
+  w->update();
+}
+
+void QtBackend::StepWindowScale() {
+  if (window_ == nullptr) return;
+  QScreen* screen = window_->screen();
+  QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+  SetWindowScale(
+      NextWindowScale(scale_, window_->screenWidth, window_->screenHeight, available.width(), available.height()));
 }
 
 void QtBackend::DestroyMainWindow() {
@@ -289,7 +498,7 @@ void QtBackend::Present(const Surface& back, int x1, int y1, int x2, int y2) {
   if (x1 > x2 || y1 > y2) return;
   // repaint() paints before it returns: the picture is on screen when the
   // present is done.
-  window_->repaint(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+  window_->repaint(window_->WindowRect(x1, y1, x2, y2));
 }
 
 void QtBackend::SetWindowTitle(const char* title) {
@@ -458,7 +667,9 @@ ControlHandle QtBackend::CreateControl(ControlKind kind, uint32_t controlId, int
   }
   if (useUiFont) widget->setFont(UiQFont());
   widget->setProperty("controlId", controlId);
-  widget->setGeometry(x, y, width, height);
+  widget->setProperty("screenRect", QRect(x, y, width, height));
+  widget->setProperty("screenFontPixels", QFontInfo(widget->font()).pixelSize());
+  ApplyScale(widget);
   widget->show();
   ControlHandle h = nextHandle_++;
   controls_[h] = widget;
@@ -534,8 +745,10 @@ void QtBackend::ListInsertColumn(ControlHandle list, int column, const char* tit
   if (table == nullptr || column < 0) return;
   int at = column < table->columnCount() ? column : table->columnCount();
   table->insertColumn(at);
-  table->setHorizontalHeaderItem(at, new QTableWidgetItem(FromSjis(title)));
-  table->setColumnWidth(at, width);
+  auto* header = new QTableWidgetItem(FromSjis(title));
+  header->setData(Qt::UserRole, width);  // in the screen's pixels
+  table->setHorizontalHeaderItem(at, header);
+  table->setColumnWidth(at, static_cast<int>(std::lround(width * scale_)));
 }
 
 void QtBackend::ListInsertRow(ControlHandle list, int row) {
@@ -574,7 +787,9 @@ ControlHandle QtBackend::CreateBrowser(uint32_t controlId, int x, int y, int wid
   if (window_ == nullptr) return 0;
   auto* panel = new WebPanel(window_);
   panel->setProperty("controlId", controlId);
-  panel->setGeometry(x, y, width, height);
+  panel->setProperty("screenRect", QRect(x, y, width, height));
+  panel->setProperty("screenFontPixels", QFontInfo(panel->font()).pixelSize());
+  ApplyScale(panel);
   ControlHandle h = nextHandle_++;
   controls_[h] = panel;
   return h;

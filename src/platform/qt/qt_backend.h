@@ -54,13 +54,34 @@ class QtBackend : public PlatformBackend {
   QWidget* Window() const;
   QWidget* Widget(ControlHandle control) const;
 
+  // The window's size: the screen shown at 1, 1.5 or 2 times, controls and
+  // their fonts with it; every position the window reports is mapped back to
+  // the screen's own pixels. F11 steps to the next size that fits.
+  void SetWindowScale(double scale);
+  double WindowScale() const { return scale_; }
+  void StepWindowScale();
+
  private:
+  void ApplyScale(QWidget* widget) const;
+  QRect ScaledRect(const QRect& screenRect) const;
+
   QPointer<QtMainWindow> window_;
   bool quit_ = false;
   std::map<ControlHandle, QPointer<QWidget>> controls_;
   QButtonGroup* currentGroup_ = nullptr;
   ControlHandle nextHandle_ = 1;
+  double scale_ = 1;
 };
+
+// The window sizes: the screen at 1, 1.5 and 2 times.
+inline constexpr double kWindowScales[] = {1, 1.5, 2};
+// Whether the screen at scale, with a window frame, fits an available area
+// of availableWidth x availableHeight (device-independent pixels).
+bool WindowScaleFits(double scale, int screenWidth, int screenHeight, int availableWidth, int availableHeight);
+// The largest window scale that fits (1 when none does).
+double LargestFittingScale(int screenWidth, int screenHeight, int availableWidth, int availableHeight);
+// The scale F11 steps to: the next larger one that fits, after the largest back to 1.
+double NextWindowScale(double current, int screenWidth, int screenHeight, int availableWidth, int availableHeight);
 
 // Installs the Japanese translations of the standard dialog buttons when the
 // user's locale asks for them.
