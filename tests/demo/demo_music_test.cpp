@@ -194,7 +194,9 @@ TEST_F(DemoMusic, SoundEffectsPlayAndFadeOut) {
     usleep(30000);
     std::vector<float> rec = Render(seconds + 0.5, 2000);
     EXPECT_FALSE(WavePlaying());
-    EXPECT_GT(Rms(rec, 0, static_cast<size_t>(0.3 * kRate)), 0.05) << "a strike that is heard";
+    double strike = Rms(rec, 0, static_cast<size_t>(0.3 * kRate));
+    EXPECT_GT(strike, 0.02) << "a strike that is heard over the music (about 0.015)";
+    EXPECT_LT(strike, 0.1) << "and does not drown it";
     EXPECT_LT(Rms(rec, static_cast<size_t>((seconds + 0.1) * kRate), rec.size() / 2), 1e-4) << "then silence";
   }
 }
@@ -225,7 +227,7 @@ TEST_F(DemoMusic, MusicRowsAndEventsPlayEveryPiece) {
       if (l.op1 == 8 && l.op2 == 0) sounds.insert(l.op3);
     }
   for (uint32_t id = 0; id < kPieces; ++id) EXPECT_TRUE(used.count(id)) << "BGM " << id << " is never played";
-  (void)sounds;
+  for (uint32_t id = 0; id < 3; ++id) EXPECT_TRUE(sounds.count(id)) << "sound effect " << id << " is never played";
 }
 
 }  // namespace

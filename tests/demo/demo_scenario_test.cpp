@@ -2,6 +2,7 @@
 // game does, its map forms a playable continent, and its pictures load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -177,6 +178,79 @@ TEST_F(DemoScenario, IncomeAndStoryEvents) {
       if (l.kind == LineKind::SetAlliance && l.op3 == 0)
         alliance |= Characters[l.op1].colour != 0xFFFFFF && Characters[l.op2].colour != 0xFFFFFF;
   EXPECT_TRUE(alliance);
+}
+
+// Lines of one trigger's events, in order.
+std::vector<const EventLine*> LinesOf(uint32_t trigger) {
+  std::vector<const EventLine*> lines;
+  for (const Event& e : Events)
+    if (e.lines[0].kind == trigger)
+      for (int i = 1; i < kEventLineCount; ++i)
+        if (e.lines[i].kind != LineKind::Empty) lines.push_back(&e.lines[i]);
+  return lines;
+}
+bool IsStaging(const EventLine* l, uint32_t kind) { return l->kind == LineKind::Staging && l->op1 == kind; }
+
+TEST_F(DemoScenario, StagedEventsShowEveryKindOfStaging) {
+  enum { kText = 0, kRoll = 1, kEffect = 2, kMusic = 3, kBackground = 5, kFront = 6, kFlash = 7, kSound = 8 };
+  // Every staged text fits the map area, centred or rolled.
+  for (const Event& e : Events)
+    for (const EventLine& l : e.lines)
+      if (l.kind == LineKind::Staging && (l.op1 == kText || l.op1 == kRoll)) {
+        EXPECT_LE(std::strlen(l.text) * l.op4, 500u) << e.name << ": " << l.text;
+      }
+
+  auto has = [](const std::vector<const EventLine*>& lines, auto pred) {
+    return std::any_of(lines.begin(), lines.end(), pred);
+  };
+  std::vector<const EventLine*> opening = LinesOf(TriggerOpening);
+  EXPECT_TRUE(has(opening, [](auto l) { return IsStaging(l, kRoll) && l->op8 == 0 && l->op9 == 0; }))
+      << "a roll out of a fade";
+  EXPECT_TRUE(has(opening, [](auto l) { return IsStaging(l, kEffect) && l->op2 == 1; })) << "a fade back to the map";
+  EXPECT_TRUE(has(opening, [](auto l) { return IsStaging(l, kText); }));
+  std::set<uint32_t> pictures;
+  for (const EventLine* l : opening) {
+    if (IsStaging(l, kBackground) && l->op2 == 0) pictures.insert(l->op3);
+    if (IsStaging(l, kFront) && l->op2 == 3) pictures.insert(l->op4);
+  }
+  EXPECT_GE(pictures.size(), 3u) << "a background and two front pictures";
+  Surface pic;
+  ASSERT_EQ(CreateSurface(&pic, 500, 500, 24), 1);
+  for (uint32_t id : pictures) {
+    PictureRect rect;
+    ASSERT_EQ(LoadSpritePack(&pic, Resource("Pic%04d.sp", static_cast<int>(id)).c_str(), &rect), 1) << id;
+    int keyed = 0, nearKey = 0;
+    for (int y = 0; y < rect.bottom; ++y)
+      for (int x = 0; x < rect.right; ++x) {
+        keyed += ReadPixel(&pic, x, y) == 0x00FF00;
+        nearKey += IsColourKey(PixelAt(&pic, x, y)) && ReadPixel(&pic, x, y) != 0x00FF00;
+      }
+    EXPECT_EQ(nearKey, 0) << "picture " << id << ": a green fringe after a keyed copy";
+    if (rect.right < 500) {
+      EXPECT_GT(keyed, rect.right * rect.bottom / 10) << "picture " << id << " is cut out";
+    }
+  }
+  ASSERT_EQ(Settings.battleBackground, 1);
+  PictureRect rect;
+  ASSERT_EQ(LoadSpritePack(&pic, (kFolder + "/Edit/Resource/Battle_Back.sp").c_str(), &rect), 1);
+  EXPECT_EQ(rect.right, 500);
+  EXPECT_EQ(rect.bottom, 500);
+  DestroySurface(&pic);
+
+  std::vector<const EventLine*> ending = LinesOf(TriggerEnding);
+  EXPECT_TRUE(has(ending, [](auto l) { return IsStaging(l, kRoll) && l->op8 == 0 && l->op9 == 1; }))
+      << "credits over the screen as it is";
+  EXPECT_TRUE(has(ending, [](auto l) { return IsStaging(l, kMusic) && l->op2 == 0; }));
+  std::vector<const EventLine*> battle = LinesOf(TriggerBattleStart);
+  EXPECT_TRUE(has(battle, [](auto l) { return IsStaging(l, kFlash) && l->op2 == 0 && (l->op3 >> 24) == 0xF0; }))
+      << "the attacked country flashes";
+  EXPECT_TRUE(has(battle, [](auto l) { return IsStaging(l, kFlash) && l->op2 == 2; })) << "and stops";
+  EXPECT_TRUE(has(battle, [](auto l) { return IsStaging(l, kSound); }));
+  std::vector<const EventLine*> month = LinesOf(TriggerMonthStart);
+  auto ally = std::find_if(month.begin(), month.end(), [](auto l) { return l->kind == LineKind::SetAlliance; });
+  ASSERT_NE(ally, month.end());
+  EXPECT_TRUE(std::any_of(ally, month.end(), [](auto l) { return IsStaging(l, kSound); })) << "a bell";
+  EXPECT_TRUE(std::any_of(ally, month.end(), [](auto l) { return l->kind == LineKind::FaceImage; })) << "faces";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "tools/demo_scenario/icon_art.h"
 #include "tools/demo_scenario/map_art.h"
 #include "tools/demo_scenario/music_art.h"
+#include "tools/demo_scenario/picture_art.h"
 #include "tools/demo_scenario/preview.h"
 #include "tools/demo_scenario/scenario_data.h"
 #include "tools/demo_scenario/sound_art.h"
@@ -110,6 +111,25 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "Face%04d.sp", i);
     ok = Save(face, resources, name);
     DestroySurface(&face);
+  }
+  for (int pic : {kPicDawnRidges, kPicCastle, kPicBanner}) {
+    if (!ok) break;
+    int w, h;
+    DemoPictureSize(pic, &w, &h);
+    Surface picture;
+    CreateSurface(&picture, w, h, 24);
+    DrawDemoPicture(&picture, pic);
+    char name[32];
+    std::snprintf(name, sizeof name, "Pic%04d.sp", pic);
+    ok = Save(picture, resources, name);
+    DestroySurface(&picture);
+  }
+  if (ok) {
+    Surface battle;
+    CreateSurface(&battle, 500, 500, 24);
+    DrawBattleBackground(&battle);
+    ok = Save(battle, resources, "Battle_Back.sp");
+    DestroySurface(&battle);
   }
   for (int i = 0; i < kDemoPieceCount && ok; ++i)
     ok = WriteImported(resources, "Bgm%04d.bgm", i, "Bgm%04d.bgt", ComposeDemoPiece(i), DemoPieceFileName(i));

@@ -15,6 +15,8 @@
 #include "tools/demo_scenario/icon_art.h"
 #include "tools/demo_scenario/music_art.h"
 #include "tools/demo_scenario/noise.h"
+#include "tools/demo_scenario/picture_art.h"
+#include "tools/demo_scenario/sound_art.h"
 
 namespace {
 
@@ -146,6 +148,7 @@ enum : uint32_t {
   kStageFlash = 7,
   kStageSoundEffect = 8,
 };
+constexpr uint32_t kStageCentred = 0xF4000000;  // a text's x or y: centred in the map area
 EventLine& Stage(int event, int line, uint32_t stagingKind) {
   EventLine& l = Line(event, line);
   l.kind = LineKind::Staging;
@@ -172,14 +175,62 @@ void AssignMusic() {
   for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) MusicAssignments[i] = rows[i];
 }
 
+// A line of the opening's or the ending's roll, centred; the end line starts
+// the roll: from black after a fade, or over the screen as it is.
+enum class Roll { kLine, kEndAfterFade, kEndOverScreen };
+void RollLine(int event, int line, const char* text, uint32_t size, uint32_t colour, Roll kind = Roll::kLine) {
+  EventLine& l = Stage(event, line, kStageRollText);
+  SetText(l.text, sizeof l.text, text);
+  l.op2 = kStageCentred, l.op4 = size, l.op5 = colour, l.op6 = 1;
+  l.op8 = kind == Roll::kLine ? 1 : 0;
+  l.op9 = kind == Roll::kEndOverScreen ? 1 : 0;
+  l.op10 = 16;  // milliseconds a pixel
+}
+void StageText(int event, int line, const char* text, uint32_t y, uint32_t size, uint32_t colour) {
+  EventLine& l = Stage(event, line, kStageText);
+  SetText(l.text, sizeof l.text, text);
+  l.op2 = kStageCentred, l.op3 = y, l.op4 = size, l.op5 = colour, l.op6 = 1, l.op7 = 1;
+}
+// A front picture with pure green transparent in a slot at a grid position;
+// now = false leaves it for the next front-picture line to show with its own.
+void FrontPicture(int event, int line, uint32_t slot, uint32_t picture, uint32_t position, bool now) {
+  EventLine& l = Stage(event, line, kStageFrontImage);
+  l.op2 = 3, l.op3 = slot, l.op4 = picture, l.op6 = position, l.op7 = now ? 0 : 2;
+}
+void Flash(int event, int line, uint32_t how, uint32_t country) {
+  EventLine& l = Stage(event, line, kStageFlash);
+  l.op2 = how, l.op3 = country;
+}
+void Sound(int event, int line, uint32_t sound) { Stage(event, line, kStageSoundEffect).op3 = sound; }
+
 void BuildEvents(const std::vector<Place>& places) {
-  // Event 0, the opening (replacing the new scenario's one-line opening).
+  // Event 0, the opening (replacing the new scenario's one-line opening): the
+  // story rolls up out of a fade to black, then the dawn over the ridges with
+  // a castle and the seven kings' banner, the title over them, and a fade
+  // back to the map.
   std::memset(&Events[0], 0, sizeof Events[0]);
   NameEvent(0, "オープニング", TriggerOpening);
-  Text(0, 1, "蒼嶺暦三〇一年。#r三百年続いた蒼嶺朝が倒れ、大陸は七つに裂けた。");
-  Text(0, 2, "都を追われた諸侯は各地に拠り、#r自ら大王を名乗って覇を競い始める。");
-  Text(0, 3, "七王の乱――#r大陸を再び一つの旗の下に統べるのは誰か。");
-  Text(0, 4, "それではゲームスタートです。");
+  const char* story[] = {"蒼嶺暦三〇一年。",
+                         " ",
+                         "三百年続いた蒼嶺朝が倒れ、",
+                         "大陸は七つに裂けた。",
+                         " ",
+                         "都を追われた諸侯は各地に拠り、",
+                         "自ら大王を名乗って覇を競い始める。",
+                         " "};
+  int n = 1;
+  for (const char* t : story) RollLine(0, n++, t, 14, 0xFFFFFF);
+  RollLine(0, n++, "――七王の乱――", 16, 0xF0D890, Roll::kEndAfterFade);
+  EventLine& background = Stage(0, n++, kStageBackground);
+  background.op2 = 0, background.op3 = kPicDawnRidges;
+  FrontPicture(0, n++, 0, kPicCastle, 6, false);  // lower left
+  FrontPicture(0, n++, 1, kPicBanner, 8, true);   // lower right, both in one crossfade
+  StageText(0, n++, "蒼嶺戦記", 40, 24, 0xFFFFFF);
+  StageText(0, n++, "～七王の乱～", 100, 16, 0xF0D890);
+  Text(0, n++, "七人の大王が、この大陸の覇権を賭けて相争う。");
+  Text(0, n++, "大陸を再び一つの旗の下に統べるのは誰か――");
+  Stage(0, n++, kStageScreenEffect).op2 = 1;  // fade back to the map
+  Text(0, n++, "それではゲームスタートです。");
   // Events 1 and 2 are the new scenario's harvest (July) and tax (January) events, kept as they are.
 
   // Event 3, the title screen's greeting (shown without waiting).
@@ -188,7 +239,8 @@ void BuildEvents(const std::vector<Place>& places) {
 
   // Event 4, from the first autumn on: 金城 (3) of the south-west and 翠川
   // (4) of the east ally against the strongest, while both still hold land
-  // and neither is the player's. GameVariable 0 marks it done.
+  // and neither is the player's. GameVariable 0 marks it done. A bell
+  // sounds and their capitals (countries 2 and 3) flash while they speak.
   const uint32_t a = 3, b = 4;
   NameEvent(4, "東方同盟", TriggerMonthStart);
   Branch(4, 1, 10, 1, 0, kEndEvent, 0);       // already happened
@@ -197,36 +249,59 @@ void BuildEvents(const std::vector<Place>& places) {
   Branch(4, 4, 2, 0, a, kEndEvent);           // the player is one of them
   Branch(4, 5, 2, 0, b, kEndEvent);
   auto countLand = [](int line, uint32_t greatKing) {  // EventVariable 1 = countries of that great king
-    EventLine& l = Line(4, line);
-    l.kind = LineKind::VariableOperation;
-    l.op1 = 0, l.op3 = 18, l.op4 = greatKing;
+    Variable(4, line, 0, 18).op4 = greatKing;
   };
   countLand(6, a);
   Branch(4, 7, 6, 0, 0, kEndEvent, 0);  // a holds nothing any more
   countLand(8, b);
   Branch(4, 9, 6, 0, 0, kEndEvent, 0);
-  EventLine& mark = Line(4, 10);
-  mark.kind = LineKind::VariableOperation;
-  mark.op1 = 0x30, mark.op2 = 1, mark.op3 = 2, mark.op6 = 0;  // GameVariable 0 = 1
+  EventLine& mark = Variable(4, 10, 0x30, 2);
+  mark.op2 = 1, mark.op6 = 0;  // GameVariable 0 = 1
   EventLine& ally = Line(4, 11);
   ally.kind = LineKind::SetAlliance;
   ally.op1 = a, ally.op2 = b, ally.op3 = 0;
-  Face(4, 12, true, a);
-  Text(4, 13, "金城 道誉「翠川殿、このままでは我らは各個に討たれよう。#r今こそ手を携える時でござる」");
-  Face(4, 14, true, b);
-  Text(4, 15, "翠川 静「承知いたしました。#r民のため、共に戦いましょう」");
-  Face(4, 16, false, 0);
-  Text(4, 17, "金城家と翠川家の間に同盟が結ばれた！");
+  Sound(4, 12, kSoundBell);
+  Flash(4, 13, 0, a - 1);
+  Flash(4, 14, 0, b - 1);
+  Face(4, 15, true, a);
+  Text(4, 16, "金城 道誉「翠川殿、このままでは我らは各個に討たれよう。#r今こそ手を携える時でござる」");
+  Face(4, 17, true, b);
+  Text(4, 18, "翠川 静「承知いたしました。#r民のため、共に戦いましょう」");
+  Face(4, 19, false, 0);
+  Flash(4, 20, 2, 0);
+  Text(4, 21, "金城家と翠川家の間に同盟が結ばれた！");
 
-  // Event 5, the ending: the name of the unifier is the great king of the
-  // acting country, who now owns every country.
+  // Event 5, the ending: the unifier is the great king of the acting
+  // country, who now owns every country. His face and words, then the
+  // credits roll over the map in his colour, with the ending's music.
   NameEvent(5, "エンディング", TriggerEnding);
-  EventLine& who = Line(5, 1);
-  who.kind = LineKind::VariableOperation;
-  who.op1 = 0, who.op3 = 5;  // EventVariable 1 = great king of the acting country
-  Text(5, 2, "長き戦乱の末、#ncve1 は遂に蒼嶺大陸を統一した。");
-  Text(5, 3, "七つに裂けた大地は再び一つとなり、#r新たな王朝の幕が開く。");
-  Text(5, 4, "――蒼嶺戦記 完――");
+  Variable(5, 1, 0, 5);                         // EventVariable 1 = great king of the acting country
+  Stage(5, 2, kStageMusic).op3 = kPieceEnding;  // the music rows started it already: it goes on
+  Face(5, 3, true, kEventVariable1);            // a character's face id is his own id
+  Text(5, 4, "長き戦乱の末、#ncve1 は遂に蒼嶺大陸を統一した。");
+  Face(5, 5, false, 0);
+  Text(5, 6, "七つに裂けた大地は再び一つとなり、#r新たな王朝の幕が開く。");
+  const char* credits[] = {"― 七人の大王 ―",
+                           " ",
+                           "緋村 玄信　蒼井 義高　金城 道誉",
+                           "翠川 静　紫堂 頼母",
+                           "朱鷺 鬼丸　白峰 宗久",
+                           " ",
+                           "― 音楽 ―",
+                           " ",
+                           "蒼嶺の空　国政の間　緋ノ宮",
+                           "諸国の動き　合戦　天下統一",
+                           " ",
+                           "地図も絵も曲も効果音も、",
+                           "このシナリオを作るプログラムが",
+                           "描き、奏でました。",
+                           " "};
+  n = 7;
+  RollLine(5, n++, "蒼嶺戦記 ～七王の乱～", 16, 0xF0D890);
+  RollLine(5, n++, " ", 12, 0xFFFFFF);
+  for (const char* t : credits) RollLine(5, n++, t, 12, 0xFFFFFF);
+  RollLine(5, n++, "遊んでいただき、ありがとうございました。", 12, 0xF0D890, Roll::kEndOverScreen);
+  Text(5, n++, "――蒼嶺戦記 完――");
 
   // Event 6, at every turn: a CPU's turn has music of its own (the player's
   // own turn is given its music by the music rows right after this event).
@@ -234,6 +309,35 @@ void BuildEvents(const std::vector<Place>& places) {
   Variable(6, 1, 0, 4);                             // EventVariable 1 = the player's great king
   Branch(6, 2, 14, 0, kEventVariable1, kEndEvent);  // the acting country is the player's
   Stage(6, 3, kStageMusic).op3 = kPieceCpuTurn;     // already playing: it goes on undisturbed
+
+  // Event 7, at every battle: GameVariable 1 remembers the great king who is
+  // attacked (event 8 asks after him). When the player fights, the attacked
+  // country flashes and the war drum sounds.
+  NameEvent(7, "合戦の太鼓", TriggerBattleStart);
+  Variable(7, 1, 0, 12);  // EventVariable 1 = the attacked country
+  EventLine& attacked = Variable(7, 2, 0x30, 7);
+  attacked.op6 = 1, attacked.op4 = kEventVariable1, attacked.op5 = 8;  // GameVariable 1 = its great king
+  Variable(7, 3, 1, 4);                                                // EventVariable 2 = the player's great king
+  Branch(7, 4, 14, 0, kEventVariable2, 7);                             // the player attacks
+  Branch(7, 5, 3, 0, kEventVariable2, 7, kEventVariable1);             // the player is attacked
+  Line(7, 6).kind = LineKind::EndEvent;
+  Flash(7, 7, 0, kEventVariable1);
+  Sound(7, 8, kSoundDrum);
+  Text(7, 9, "#nlve1に陣太鼓が鳴り響く――合戦の始まりだ！", 1);
+  Stage(7, 10, kStageWait).op2 = 1500;
+  Flash(7, 11, 2, 0);
+
+  // Event 8, after every battle: when the great king who was attacked holds
+  // no country any more, his capital has fallen (and with it all his land).
+  NameEvent(8, "都の陥落", TriggerBattleEnd);
+  Variable(8, 1, 1, 8).op4 = 1;                 // EventVariable 2 = GameVariable 1
+  Branch(8, 2, 6, 0, 0, kEndEvent, 1);          // no battle remembered
+  Variable(8, 3, 0, 18).op4 = kEventVariable2;  // EventVariable 1 = his countries
+  Branch(8, 4, 6, 1, 0, kEndEvent, 0);          // he still holds land
+  Sound(8, 5, kSoundGong);
+  Face(8, 6, true, kEventVariable2);
+  Text(8, 7, "#ncve2の都は陥落し、その家は滅んだ……");
+  Face(8, 8, false, 0);
   (void)places;
 }
 
@@ -299,6 +403,7 @@ bool BuildDemoTables(const MapInfo& map) {
   Settings.mapTextSize = 5;
   Settings.mapTextPosition = 0;
   Settings.routeDisplay = 2;
+  Settings.battleBackground = 1;  // Battle_Back.sp behind the battle screen
 
   // Characters.
   for (int i = 0; i < kDemoCharacterCount; ++i) {

@@ -111,7 +111,8 @@ std::vector<uint8_t> SynthesiseDemoSound(int sound) {
     v += s.noise * std::exp(-t / s.noiseDecay) * lowpassed;
     out[static_cast<size_t>(i)] = v;
   }
-  // Ramps of 2 ms at the start and 60 ms at the end, then a peak of 80 % of full scale.
+  // Ramps of 2 ms at the start and 60 ms at the end, then a peak of 30 % of full scale, which sits
+  // a little above the music's level.
   const int in = kRate / 500, tail = kRate * 60 / 1000;
   for (int i = 0; i < in && i < frames; ++i) out[static_cast<size_t>(i)] *= static_cast<double>(i) / in;
   for (int i = 0; i < tail && i < frames; ++i)
@@ -133,7 +134,7 @@ std::vector<uint8_t> SynthesiseDemoSound(int sound) {
   PutTag(wave, "data");
   Put32(wave, 2 * static_cast<uint32_t>(frames));
   for (double v : out) {
-    long sample = std::lround(v / peak * 0.8 * 32767);
+    long sample = std::lround(v / peak * 0.3 * 32767);
     Put16(wave,
           static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(std::clamp(sample, -32767L, 32767L)))));
   }
