@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/editor_frame.h"
 #include "editor/editor_menu_screen.h"
 #include "gfx/screen.h"
 #include "platform/headless/headless.h"
@@ -57,11 +58,20 @@ TEST_F(EditorMenuTest, MenuShowsEveryButtonAndTheHiddenSidePanel) {
   EXPECT_EQ(SubState, 1u);
   for (uint32_t id : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 0x10u, 0x11u, 0x12u, 0xF0u})
     EXPECT_NE(hl->FindControl(0x3000 | id), nullptr) << id;
-  // The screens that are not built yet are greyed out and cannot be pressed.
-  EXPECT_FALSE(hl->FindControl(0x3000)->enabled);
+  // A screen that is not built yet is greyed out and cannot be pressed; one
+  // that is built opens.
+  size_t count = 0;
+  const EditorFamily* families = EditorFamilies(&count);
+  for (size_t i = 0; i < count; ++i) {
+    if (families[i].menuButton == kNone) continue;
+    EXPECT_EQ(hl->FindControl(0x3000 | families[i].menuButton)->enabled, families[i].step != nullptr)
+        << families[i].menuButton;
+    if (families[i].step == nullptr) {
+      Press(families[i].menuButton);
+      EXPECT_EQ(SubState, 1u);
+    }
+  }
   EXPECT_TRUE(hl->FindControl(0x3010)->enabled);
-  Press(kEditCharacters);
-  EXPECT_EQ(SubState, 1u);
   ASSERT_NE(SideBrowserWindow, 0u);
   EXPECT_EQ(hl->Browser(SideBrowserWindow)->url, "http://side.example/Harmodan/cmh.cgi?ver=105");
   EXPECT_FALSE(hl->Browser(SideBrowserWindow)->visible);
