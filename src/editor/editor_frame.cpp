@@ -11,6 +11,7 @@
 #include "editor/country_editor.h"
 #include "editor/editor_screens.h"
 #include "editor/map_editor.h"
+#include "editor/settings_editor.h"
 #include "gfx/screen.h"
 #include "platform/platform.h"
 #include "scenario/scenario_format.h"
@@ -23,18 +24,18 @@ namespace {
 // The menu button ids of editor_menu_screen.h, repeated here so that the
 // family table reads on its own.
 constexpr EditorFamily kFamilies[] = {
-    {0x000, 0x0FF, nullptr, kNone},          // the editor menu itself (editor_menu.cpp)
-    {0x100, 0x1FF, CharacterEditorStep, 0},  // characters and face picker
-    {0x200, 0x2FF, MapEditorStep, 1},        // map
-    {0x300, 0x3FF, CountryEditorStep, 2},    // country data
-    {0x400, 0x4FF, nullptr, 3},              // resource menu and its screens
-    {0x500, 0x5FF, nullptr, 4},              // game settings
-    {0x600, 0x6FF, nullptr, 5},              // music settings
-    {0x700, 0x7FF, nullptr, 6},              // formulas
-    {0x800, 0x9FF, nullptr, 7},              // events
-    {0xA00, 0xAFF, nullptr, 8},              // names
-    {0xB00, 0xBFF, nullptr, 9},              // parameter maxima
-    {0xC00, 0xCFF, nullptr, 10},             // strong-CPU thinking
+    {0x000, 0x0FF, nullptr, kNone},             // the editor menu itself (editor_menu.cpp)
+    {0x100, 0x1FF, CharacterEditorStep, 0},     // characters and face picker
+    {0x200, 0x2FF, MapEditorStep, 1},           // map
+    {0x300, 0x3FF, CountryEditorStep, 2},       // country data
+    {0x400, 0x4FF, nullptr, 3},                 // resource menu and its screens
+    {0x500, 0x5FF, GameSettingsEditorStep, 4},  // game settings
+    {0x600, 0x6FF, nullptr, 5},                 // music settings
+    {0x700, 0x7FF, nullptr, 6},                 // formulas
+    {0x800, 0x9FF, nullptr, 7},                 // events
+    {0xA00, 0xAFF, NamesEditorStep, 8},         // names
+    {0xB00, 0xBFF, MaximaEditorStep, 9},        // parameter maxima
+    {0xC00, 0xCFF, nullptr, 10},                // strong-CPU thinking
 };
 
 // What the tables looked like when they were last saved (or opened): a
