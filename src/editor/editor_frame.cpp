@@ -11,6 +11,8 @@
 #include "editor/country_editor.h"
 #include "editor/editor_screens.h"
 #include "editor/map_editor.h"
+#include "editor/music_settings.h"
+#include "editor/resource_editor.h"
 #include "editor/settings_editor.h"
 #include "gfx/screen.h"
 #include "platform/platform.h"
@@ -28,9 +30,9 @@ constexpr EditorFamily kFamilies[] = {
     {0x100, 0x1FF, CharacterEditorStep, 0},     // characters and face picker
     {0x200, 0x2FF, MapEditorStep, 1},           // map
     {0x300, 0x3FF, CountryEditorStep, 2},       // country data
-    {0x400, 0x4FF, nullptr, 3},                 // resource menu and its screens
+    {0x400, 0x4FF, ResourceEditorStep, 3},      // resource menu and its screens
     {0x500, 0x5FF, GameSettingsEditorStep, 4},  // game settings
-    {0x600, 0x6FF, nullptr, 5},                 // music settings
+    {0x600, 0x6FF, MusicSettingsStep, 5},       // music settings
     {0x700, 0x7FF, nullptr, 6},                 // formulas
     {0x800, 0x9FF, nullptr, 7},                 // events
     {0xA00, 0xAFF, NamesEditorStep, 8},         // names
