@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The resource screens and the music settings on a copy of the demo scenario
+# in a real X server, driven by xdotool, with screenshots in OUT_FOLDER:
+#   tests/smoke/edit_demo_resources.sh build/debug [OUT_FOLDER]
+# Opens the copy with "シナリオ編集", imports pictures made here by ImageMagick
+# through the file dialog (a face, an icon, two general pictures, the skin),
+# shows each screen, opens a BGM's list, then sets a music row and tries it
+# with "テスト". Run it under xvfb-run or on a desktop of 1024x768 or more.
+set -u
+bindir="$(readlink -f "$1")"
+out="$(readlink -f "${2:-$bindir/edit_demo_resources}")"
+mkdir -p "$out"
+work="$(mktemp -d)"
+cp -r "$bindir/scenarios/demo" "$work/demo"
+pics="$work/pictures"
+mkdir -p "$pics"
+# Our own fixtures: a 24-bit BMP face, a JPEG icon, an 8-bit BMP and a JPEG
+# general picture, and an 800x650 skin with its button row.
+convert -size 64x64 gradient:'#f0c080-#804020' -fill '#203040' -draw 'circle 32,28 32,12' \
+  -type TrueColor BMP3:"$pics/face.bmp"
+convert -size 60x40 xc:'#ffd700' -fill '#c00000' -draw 'rectangle 8,8 51,31' -quality 95 "$pics/icon.jpg"
+convert -size 300x200 gradient:'#2060c0-#80e0ff' -fill white -draw 'circle 150,100 150,40' \
+  -colors 200 -type Palette BMP3:"$pics/sky.bmp"
+convert -size 500x300 plasma:fractal -seed 7 -quality 90 "$pics/plasma.jpg" 2>/dev/null ||
+  convert -size 500x300 gradient:red-blue "$pics/plasma.jpg"
+convert -size 800x650 gradient:'#203050-#405080' -fill '#a08040' -draw 'rectangle 0,600 139,649' \
+  -fill '#e0c060' -draw 'rectangle 140,600 279,649' -fill '#806040' -draw 'rectangle 280,600 559,649' \
+  -stroke '#c0a060' -strokewidth 12 -fill none -draw 'rectangle 6,6 793,593' -quality 92 "$pics/skin.jpg"
+export XDG_RUNTIME_DIR="$(mktemp -d)" XDG_CONFIG_HOME="$(mktemp -d)"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+
+(cd "$bindir" && exec ./harmodan >"$out/log.txt" 2>&1) &
+pid=$!
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.2
+done
+[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$win")"
+wx=$X wy=$Y
+sleep 4  # the title fade before the menu
+
+click() {
+  xdotool mousemove --window "$win" "$1" "$2"
+  sleep 0.15
+  xdotool click 1
+  sleep "${3:-0.6}"
+}
+shot() { import -window root -crop "800x600+$wx+$wy" +repage "$out/$1.png"; }
+choose() {  # the file dialog: a path typed into its name field
+  sleep 2
+  xdotool type --delay 20 "$1"
+  sleep 0.3
+  xdotool key Return
+  sleep 2
+}
+back() { click 690 26 1; }
+
+click 130 205         # シナリオ編集
+choose "$work/demo/demo.hmd"
+sleep 3
+click 130 281 1.5     # リソース読込
+shot 01_resource_menu
+
+click 130 87 1.5      # キャラ画像
+click 390 425         # 読込 of slot 25
+choose "$pics/face.bmp"
+shot 02_faces
+back
+
+click 130 159 1.5     # アイコン
+click 594 182         # 読込 of slot 4
+choose "$pics/icon.jpg"
+shot 03_icons
+back
+
+click 130 183 1.5     # 汎用画像
+click 154 182         # 読込 of slot 0
+choose "$pics/sky.bmp"
+click 264 342         # 読込 of slot 6
+choose "$pics/plasma.jpg"
+shot 04_pictures
+back
+
+click 130 207 1.5     # スキン画像
+click 130 72          # 読込
+choose "$pics/skin.jpg"
+shot 05_skin
+back
+
+click 130 287 1.5     # BGM
+click 100 85          # the first row
+shot 06_bgm
+back
+click 690 26 1.5      # メニューに戻る
+
+click 130 305 1.5     # 音楽設定
+click 100 103         # a row of the list
+click 560 115 0.3     # 音楽ID
+xdotool key ctrl+a
+xdotool type "1"
+click 522 223 0.3     # 通常時デフォルト
+click 515 397 1       # 設定
+click 650 115 1       # テスト
+shot 07_music_settings
+click 690 26 1.5      # メニューに戻る: the music stops
+shot 08_editor_menu
+
+ls "$work/demo/Edit/Resource" >"$out/resources.txt"
+ls "$pics" >"$out/pictures.txt"
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+echo "screenshots in $out"
