@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -634,6 +635,12 @@ ControlHandle QtBackend::CreateControl(ControlKind kind, uint32_t controlId, int
     }
     case ControlKind::RadioButton: {
       auto* radio = new WideRadioButton(FromSjis(text), window_);
+      // A radio button stands on a box of the button face colour, as on
+      // Windows; without it the dark label would vanish on the black screen.
+      QPalette face = radio->palette();
+      face.setColor(QPalette::Window, face.color(QPalette::Button));
+      radio->setPalette(face);
+      radio->setAutoFillBackground(true);
       if (startsGroup || currentGroup_ == nullptr) currentGroup_ = new QButtonGroup(window_);
       currentGroup_->addButton(radio);
       QObject::connect(radio, &QRadioButton::clicked, radio, [controlId] { RecordCommand(controlId, 0); });
