@@ -91,6 +91,8 @@ shot 05_skin
 back
 
 click 130 287 1.5     # BGM
+click 465 152 1       # 読込 with no id selected: the guide line says so
+shot 06_bgm_guide
 click 100 85          # the first row
 shot 06_bgm
 back
