@@ -4,6 +4,7 @@
 
 #include "base/app_state.h"
 #include "base/sjis_literal.h"
+#include "events/dialogs.h"
 #include "events/interpreter.h"
 #include "game/game_globals.h"
 #include "game/play_states.h"
@@ -127,20 +128,6 @@ uint32_t* FieldOf(const FieldRule (&rules)[N], Country& c, uint32_t code, uint32
   *cap = r.maximum == kFixedCap ? r.cap : Maximum(r.maximum);
   return &(c.*r.field);
 }
-
-const char* KingNameOf(const Country& c) { return CharacterName(c.king); }
-
-void FileButtons() {
-  static const char* const kFiles[5] = {"ファイル１", "ファイル２", "ファイル３", "ファイル４", "ファイル５"};
-  UiClearChoices();
-  for (int i = 0; i < 5; ++i) UiButton(i, kFiles[i]);
-  UiButton(5, "戻る", true);
-  UiDrawChoices();
-}
-
-uint32_t g_transportGold, g_transportFood, g_transportSoldiers;
-bool g_transportSwap;
-uint32_t g_delegationPick;
 
 }  // namespace
 
@@ -292,7 +279,7 @@ bool RunExecuteCommand(const EventLine& line, bool* ended) {
   return true;
 }
 
-// ---- the transport dialog of an event
+// ---- the transport dialog and the function menu of an event (events/dialogs.h)
 
 namespace {
 
@@ -303,247 +290,26 @@ bool EndDialog(uint32_t result) {
   return true;
 }
 
+TransportChoice g_transport;
+
 }  // namespace
 
-bool StepTransportDialog() {
+bool StepEventTransport() {
   Country* from = ActingCountry();
   Country* to = CountryAt(selectedCountry);
   if (!from || !to) return EndDialog(0);
-  char text[320];
-  switch (EventRunState.stageStep) {
-    case 0: {
-      g_transportGold = g_transportFood = g_transportSoldiers = 0;
-      g_transportSwap = false;
-      if (from->gold == 0 && from->food == 0 && from->soldiers == 0) {
-        EventRunState.stageStep = 2;
-        return false;
-      }
-      UiClearChoices();
-      uint32_t gold = from->gold < Room(to->gold, Maximum(kMaxGold)) ? from->gold : Room(to->gold, Maximum(kMaxGold));
-      uint32_t food = from->food < Room(to->food, Maximum(kMaxFood)) ? from->food : Room(to->food, Maximum(kMaxFood));
-      uint32_t men = from->soldiers < Room(to->soldiers, Maximum(kMaxSoldiers))
-                         ? from->soldiers
-                         : Room(to->soldiers, Maximum(kMaxSoldiers));
-      char label[32];
-      std::snprintf(label, sizeof label, "%.*s", TERM(kNameGold));
-      if (gold) UiSlider(0, label, 0, 0, gold, 1);
-      std::snprintf(label, sizeof label, "%.*s", TERM(kNameFood));
-      if (food) UiSlider(2, label, 0, 0, food, 1);
-      if (men) UiSlider(4, "兵士", 0, 0, men, 1);
-      UiButton(6, "数量決定");
-      UiButton(7, "戻る", true);
-      UiDrawChoices();
-      UiMessage("輸送物資の数量を設定して下さい。");
-      EventRunState.stageStep = 1;
-      return false;
-    }
-    case 1: {
-      int k = UiPollChoice();
-      if (k == 7) return EndDialog(0);
-      if (k != 6) return false;
-      g_transportGold = ChoiceInUse(0) ? UiSliderValue(0) : 0;
-      g_transportFood = ChoiceInUse(2) ? UiSliderValue(2) : 0;
-      g_transportSoldiers = ChoiceInUse(4) ? UiSliderValue(4) : 0;
-      EventRunState.stageStep = 2;
-      return false;
-    }
-    case 2: {
-      UiClearChoices();
-      UiButton(0, "現状維持");
-      UiButton(1, "配置交換");
-      UiButton(2, "中止", true);
-      UiDrawChoices();
-      char kingA[kNameSize + 1];
-      std::snprintf(kingA, sizeof kingA, "%s", KingNameOf(*from));
-      std::snprintf(text, sizeof text, "%.*sの%sと、%.*sの%sを配置交換しますか？", kNameSize, from->name, kingA,
-                    kNameSize, to->name, KingNameOf(*to));
-      UiMessage(text);
-      EventRunState.stageStep = 3;
-      return false;
-    }
-    case 3: {
-      int k = UiPollChoice();
-      if (k == 2) return EndDialog(0);
-      if (k != 0 && k != 1) return false;
-      g_transportSwap = k == 1;
-      UiClearChoices();
-      UiButton(0, "実行");
-      UiButton(1, "中止", true);
-      UiDrawChoices();
-      char amounts[160];
-      std::snprintf(amounts, sizeof amounts, "%.*s %d、%.*s %d、兵士 %d ", TERM(kNameGold),
-                    static_cast<int>(g_transportGold), TERM(kNameFood), static_cast<int>(g_transportFood),
-                    static_cast<int>(g_transportSoldiers));
-      if (g_transportSwap)
-        std::snprintf(text, sizeof text, "%sの輸送と、%.*sの配置交換を実行してよろしいですか？", amounts,
-                      TERM(kNameKing));
-      else
-        std::snprintf(text, sizeof text, "%sの輸送を実行してよろしいですか？", amounts);
-      UiMessage(text);
-      EventRunState.stageStep = 4;
-      return false;
-    }
-    case 4: {
-      int k = UiPollChoice();
-      if (k == 0) return EndDialog(Transport(g_transportGold, g_transportFood, g_transportSoldiers, g_transportSwap));
-      if (k == 1) return EndDialog(0);
-      return false;
-    }
-    default:
+  switch (StepTransportDialogue(&EventRunState.stageStep, *from, *to, kEventTransport, &g_transport)) {
+    case DialogOutcome::kDone:
+      return EndDialog(Transport(g_transport.gold, g_transport.food, g_transport.soldiers, g_transport.swap));
+    case DialogOutcome::kBack:
       return EndDialog(0);
+    default:
+      return false;
   }
 }
 
-// ---- the function menu of an event
-
-bool StepFunctionMenu() {
-  char text[200];
-  switch (EventRunState.stageStep) {
-    case 0:
-      UiClearChoices();
-      UiButton(0, "セーブ");
-      UiButton(1, "ロード");
-      UiButton(2, "委任設定");
-      UiButton(3, "戦闘モード");
-      UiButton(4, "タイトル");
-      UiButton(5, "戻る", true);
-      UiDrawChoices();
-      UiMessage("機能コマンドを選択して下さい。");
-      EventRunState.stageStep = 1;
-      return false;
-    case 1: {
-      int k = UiPollChoice();
-      switch (k) {
-        case 0:
-          FileButtons();
-          UiMessage("セーブするファイルを選択して下さい。");
-          EventRunState.stageStep = 0x10;
-          break;
-        case 1:
-          FileButtons();
-          UiMessage("ロードするファイルを選択して下さい。");
-          EventRunState.stageStep = 0x20;
-          break;
-        case 2:
-          EventRunState.stageStep = 0x50;
-          break;
-        case 3:
-          UiClearChoices();
-          UiButton(0, "する");
-          UiButton(1, "しない");
-          UiDrawChoices();
-          UiMessage("CPU間の戦闘を確認しますか？");
-          EventRunState.stageStep = 0x40;
-          break;
-        case 4:
-          UiClearChoices();
-          UiButton(0, "可");
-          UiButton(1, "否", true);
-          UiDrawChoices();
-          UiMessage("タイトルに戻ってよろしいですか？");
-          EventRunState.stageStep = 0x30;
-          break;
-        case 5:
-          return EndDialog(0);
-        default:
-          break;
-      }
-      return false;
-    }
-    case 0x10: {
-      int k = UiPollChoice();
-      if (k == 5) EventRunState.stageStep = 0;
-      if (k >= 0 && k < 5 && SaveGameSlot(k) && PlayUiAttached())
-        Platform().MessageBox("Save complete", "セーブしました", kMbOk);
-      return false;
-    }
-    case 0x20: {
-      int k = UiPollChoice();
-      if (k == 5) EventRunState.stageStep = 0;
-      if (k >= 0 && k < 5) {
-        if (LoadGameSlot(k)) {
-          SetMode(kModeGamePlay);
-          SubState = GameState.resumeState;
-          UiRebuildMap();
-          UiRedrawMap(0);
-          UiPresent();
-          if (PlayUiAttached()) Platform().MessageBox("Load complete", "ロードしました", kMbOk);
-        } else if (PlayUiAttached()) {
-          Platform().MessageBox("Error", "ロードに失敗しました", kMbOk);
-        }
-      }
-      return false;
-    }
-    case 0x30: {
-      int k = UiPollChoice();
-      if (k == 0) SetMode(kModeMainMenu);
-      if (k == 1) EventRunState.stageStep = 0;
-      return false;
-    }
-    case 0x40: {
-      int k = UiPollChoice();
-      if (k == 0 || k == 1) {
-        GameState.showCpuBattles = static_cast<uint8_t>(k);
-        EventRunState.stageStep = 0;
-      }
-      return false;
-    }
-    case 0x50:
-      UiClearInfoPanel();
-      UiClearChoices();
-      UiButton(0, "戻る", true);
-      UiDrawChoices();
-      UiHitTestMap(true, 0);
-      selectedCountry = 0xFFFFFFFFu;
-      std::snprintf(text, sizeof text, "自%.*s内で統治委任設定、解除する%.*sを選んで下さい。", TERM(kNameTerritory),
-                    TERM(kNameCountry));
-      UiMessage(text);
-      EventRunState.stageStep = 0x51;
-      return false;
-    case 0x51: {
-      if (UiPollChoice(false) == 0) {
-        UiPollChoice(true, false);
-        UiShowCountryPanel(GameState.actingCountry);
-        EventRunState.stageStep = 0;
-        return false;
-      }
-      if (UiHitTestMap(false, 0)) UiShowFacesPanel(UiHoveredCountry());
-      const Country* p = CountryAt(selectedCountry);
-      const Country* acting = ActingCountry();
-      if (!p || !acting) return false;
-      if (p->greatKing != acting->greatKing) {
-        UiHitTestMap(true, 0);
-        selectedCountry = 0xFFFFFFFFu;
-        std::snprintf(text, sizeof text, "そこは自%.*sではありません！", TERM(kNameTerritory));
-        UiMessage(text);
-        return false;
-      }
-      if (p->king == acting->greatKing) {
-        UiHitTestMap(true, 0);
-        selectedCountry = 0xFFFFFFFFu;
-        UiMessage("首都は委任できません！");
-        return false;
-      }
-      g_delegationPick = selectedCountry;
-      UiShowCountryPanel(g_delegationPick);
-      UiClearChoices();
-      UiMessage(GameState.delegated[g_delegationPick] ? "現在、ここは委任地です。" : "現在、ここは直轄地です。");
-      UiButton(0, "委任設定");
-      UiButton(1, "委任解除");
-      UiButton(2, "現状維持", true);
-      UiDrawChoices();
-      EventRunState.stageStep = 0x52;
-      return false;
-    }
-    case 0x52: {
-      int k = UiPollChoice();
-      if (k < 0 || k > 2) return false;
-      if (g_delegationPick < kCountryCount && k < 2) GameState.delegated[g_delegationPick] = k == 0 ? 1 : 0;
-      EventRunState.stageStep = 0x50;
-      return false;
-    }
-    default:
-      EventRunState.stageStep = 0;
-      return false;
-  }
+bool StepEventFunctionMenu() {
+  // A load or the title leaves play: the event is abandoned with the mode.
+  if (StepFunctionMenu(&EventRunState.stageStep, kEventFunctionMenu) == DialogOutcome::kBack) return EndDialog(0);
+  return false;
 }

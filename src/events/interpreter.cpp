@@ -475,9 +475,9 @@ bool ResolveWait() {
       return true;
     }
     case kWaitTransport:
-      return StepTransportDialog();
+      return StepEventTransport();
     case kWaitFunctionMenu:
-      return StepFunctionMenu();
+      return StepEventFunctionMenu();
     case kWaitRollStart:
     case kWaitRolling:
     case kWaitRollOut:

@@ -73,5 +73,5 @@ void RunGameSetting(const EventLine& line);
 bool RunExecuteCommand(const EventLine& line, bool* ended);
 // The transport dialog and the function menu of events, one pass each; true
 // when the dialog is over and the event goes on.
-bool StepTransportDialog();
-bool StepFunctionMenu();
+bool StepEventTransport();
+bool StepEventFunctionMenu();

@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "base/app_state.h"
 #include "base/input.h"
+#include "events/dialogs.h"
 #include "events/interpreter.h"
 #include "events/staging.h"
 #include "game/game_globals.h"
@@ -30,14 +31,6 @@ namespace {
 
 // The great king of the country clicked during the choice (kept between passes).
 uint32_t chosenCountry = kNoCountry;
-
-void ShowChoices(const char* const* labels, int count, const char* message) {
-  UiClearChoices();
-  for (int i = 0; i < count; ++i)
-    if (labels[i]) UiButton(i, labels[i]);
-  UiDrawChoices();
-  if (message) UiMessage(message, true);  // the title menu leaves the title event's text
-}
 
 // A choice waited for: the chosen slot, or -1 while none has been clicked.
 int PolledChoice() { return UiPollChoice(true); }
@@ -104,17 +97,7 @@ void LoadChoice() {
     return;
   }
   if (slot > 5) return;
-  if (!LoadGameSlot(slot)) {
-    Platform().MessageBox("Error", "ロードに失敗しました", kMbOk);
-    return;
-  }
-  UiClearChoices();
-  SetMode(kModeGamePlay);
-  SubState = GameState.resumeState;
-  UiRebuildMap();
-  UiRedrawMap(0);
-  UiPresent();
-  Platform().MessageBox("Load complete", "ロードしました", kMbOk);
+  LoadAndResume(slot);  // a failed load keeps the file list
 }
 
 void GreatKingPick() {
@@ -137,7 +120,7 @@ void GreatKingPick() {
     char text[160];
     std::snprintf(text, sizeof text, "%sでよろしいですか？", Characters[Countries[chosenCountry].greatKing].name);
     static const char* const kYesNo[] = {"可", "否"};
-    ShowChoices(kYesNo, 2, text);
+    ShowMenu(kYesNo, 2, text, false);
     SubState = kStartConfirm;
   }
 }
@@ -167,7 +150,7 @@ int GameStartStep() {
     case kStartMenu: {
       static const char* const kMenu[] = {"初めから", "続きから", "観戦モード", nullptr,
                                           nullptr,    nullptr,    nullptr,      "タイトル"};
-      ShowChoices(kMenu, 8, nullptr);
+      ShowMenu(kMenu, 8, nullptr, false);
       SubState = kStartMenuWait;
       break;
     }
@@ -177,7 +160,7 @@ int GameStartStep() {
     case kStartLoadMenu: {
       static const char* const kFiles[] = {"ファイル１", "ファイル２", "ファイル３",
                                            "ファイル４", "ファイル５", "戻る"};
-      ShowChoices(kFiles, 6, "ロードするファイルを選択して下さい。");
+      ShowMenu(kFiles, 6, "ロードするファイルを選択して下さい。", false);
       SubState = kStartLoadWait;
       break;
     }
@@ -188,7 +171,7 @@ int GameStartStep() {
       static const char* const kBack[] = {"戻る"};
       char text[160];
       std::snprintf(text, sizeof text, "プレイする%sを選択して下さい。", ScenarioNames[kNameGreatKing]);
-      ShowChoices(kBack, 1, text);
+      ShowMenu(kBack, 1, text, false);
       UiHitTestMap(true, 0);
       chosenCountry = kNoCountry;
       SubState = kStartGreatKingPick;
@@ -211,7 +194,7 @@ int GameStartStep() {
       static const char* const kLevels[] = {"弱い", "普通", "強い"};
       char text[160];
       std::snprintf(text, sizeof text, "敵%sの思考レベルを選択して下さい。", ScenarioNames[kNameGreatKing]);
-      ShowChoices(kLevels, 3, text);
+      ShowMenu(kLevels, 3, text, false);
       SubState = kStartCpuLevelWait;
       break;
     }
@@ -225,7 +208,7 @@ int GameStartStep() {
     }
     case kStartBattleDisplay: {
       static const char* const kYesNo[] = {"する", "しない"};
-      ShowChoices(kYesNo, 2, "CPU間の戦闘を確認しますか？");
+      ShowMenu(kYesNo, 2, "CPU間の戦闘を確認しますか？", false);
       SubState = kStartBattleDisplayWait;
       break;
     }

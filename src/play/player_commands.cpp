@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "base/app_state.h"
+#include "events/dialogs.h"
 #include "events/interpreter.h"
 #include "game/game_globals.h"
 #include "game/map_view.h"
@@ -28,8 +29,7 @@ namespace {
 #define TERM(i) kScenarioNameSize, ScenarioNames[i]
 
 // Dialogue working values (not saved).
-uint32_t transportGold = 0, transportFood = 0, transportSoldiers = 0;
-bool swapKings = false;
+TransportChoice transport;  // the amounts and the swap of the transport dialogue
 uint32_t examinedCountry = kNoCountry;
 bool showingKing = false;
 bool breakingAlliance = false;
@@ -42,21 +42,6 @@ Country& Acting() { return Countries[GameState.actingCountry < kCountryCount ? G
 
 // The button that backs out of a menu or a question is also chosen by a right
 // click anywhere, as in the event commands' dialogues.
-bool IsCancelLabel(const char* label) {
-  return std::strcmp(label, "戻る") == 0 || std::strcmp(label, "否") == 0 || std::strcmp(label, "中止") == 0;
-}
-
-void Menu(std::initializer_list<const char*> labels, const char* message) {
-  UiClearChoices();
-  int slot = 0;
-  for (const char* l : labels) {
-    if (l) UiButton(slot, l, IsCancelLabel(l));
-    ++slot;
-  }
-  UiDrawChoices();
-  UiMessage(message);
-}
-
 void Refuse(const char* text) {
   UiMessage(text);
   SubState = kPlayRefusedConfirm;
@@ -70,7 +55,7 @@ bool HasRouteTo(const Country& c, uint32_t target) {
 
 // A map pick: slot 0 "戻る", the message, the pick reset.
 void StartPick(const char* message) {
-  Menu({"戻る"}, message);
+  ShowMenu({"戻る"}, message, true);
   UiHitTestMap(true, 0);
 }
 
@@ -121,7 +106,7 @@ void ShowPolitics() {
   std::snprintf(l2, sizeof l2, "%.*s", TERM(kNameTransport));
   std::snprintf(l3, sizeof l3, "%.*s", TERM(kNameFoodSale));
   std::snprintf(text, sizeof text, "%.*sコマンドを選択して下さい。", TERM(kNamePolitics));
-  Menu({l0, l1, l2, l3, "戻る"}, text);
+  ShowMenu({l0, l1, l2, l3, "戻る"}, text, true);
   SubState = kCmdPoliticsWait;
 }
 
@@ -129,7 +114,7 @@ void AskCost(int term, uint32_t cost, uint32_t waitState) {
   char text[256];
   std::snprintf(text, sizeof text, "%.*sを実行するのには、%.*s %d が必要です。　実行しますか？", TERM(term),
                 TERM(kNameGold), static_cast<int>(cost));
-  Menu({"実行", "戻る"}, text);
+  ShowMenu({"実行", "戻る"}, text, true);
   SubState = waitState;
 }
 
@@ -172,101 +157,24 @@ void TransportPick() {
   }
   selectedCountry = t;
   UiShowCountryPanel(t);
-  transportGold = transportFood = transportSoldiers = 0;
-  SubState = (a.gold == 0 && a.food == 0 && a.soldiers == 0) ? kCmdTransportSwap : kCmdTransportAmounts;
+  SubState = kCmdTransportAmounts;
 }
 
-uint32_t Bound(uint32_t held, uint32_t target, int maxIndex) {
-  uint32_t room = Room(target, Maximum(maxIndex));
-  return held < room ? held : room;
-}
-
-void ShowTransportAmounts() {
-  const Country& a = Acting();
-  const Country& t = Countries[selectedCountry];
-  UiClearChoices();
-  char label[24];
-  uint32_t g = Bound(a.gold, t.gold, kMaxGold), f = Bound(a.food, t.food, kMaxFood),
-           s = Bound(a.soldiers, t.soldiers, kMaxSoldiers);
-  if (g > 0) {
-    std::snprintf(label, sizeof label, "%.*s", TERM(kNameGold));
-    UiSlider(0, label, 0, 0, g, 1);
-  }
-  if (f > 0) {
-    std::snprintf(label, sizeof label, "%.*s", TERM(kNameFood));
-    UiSlider(2, label, 0, 0, f, 1);
-  }
-  if (s > 0) {
-    std::snprintf(label, sizeof label, "%.*s", TERM(kNameSoldiers));
-    UiSlider(4, label, 0, 0, s, 1);
-  }
-  UiButton(6, "数量決定");
-  UiButton(7, "戻る");
-  UiDrawChoices();
-  UiMessage("輸送物資の数量を設定して下さい。");
-  SubState = kCmdTransportAmountsWait;
-}
-
-void TransportAmounts() {
-  int c = UiPollChoice();
-  if (c == 7) {
+void StepPlayerTransport() {
+  const Country* to = CountryAt(selectedCountry);
+  uint32_t step = SubState - kCmdTransportAmounts;
+  DialogOutcome o =
+      to ? StepTransportDialogue(&step, Acting(), *to, kPlayerTransport, &transport) : DialogOutcome::kBack;
+  if (o == DialogOutcome::kBack) {
     UiShowCountryPanel(GameState.actingCountry);
     SubState = kCmdPolitics;
-  } else if (c == 6) {
-    transportGold = ChoiceInUse(0) ? UiSliderValue(0) : 0;
-    transportFood = ChoiceInUse(2) ? UiSliderValue(2) : 0;
-    transportSoldiers = ChoiceInUse(4) ? UiSliderValue(4) : 0;
-    SubState = kCmdTransportSwap;
-  }
-}
-
-void ShowSwapQuestion() {
-  const Country& a = Acting();
-  const Country& t = Countries[selectedCountry];
-  // CharacterName returns one shared buffer: copy the first name out.
-  char text[256], king[kNameSize + 1];
-  std::snprintf(king, sizeof king, "%s", CharacterName(a.king));
-  std::snprintf(text, sizeof text, "%.*sの%sと、%.*sの%sを配置交換しますか？", kNameSize, a.name, king, kNameSize,
-                t.name, CharacterName(t.king));
-  Menu({"現状維持", "配置交換", "中止"}, text);
-  SubState = kCmdTransportSwapWait;
-}
-
-void SwapQuestion() {
-  int c = UiPollChoice();
-  if (c == 2) {
-    UiShowCountryPanel(GameState.actingCountry);
-    SubState = kCmdPolitics;
-  } else if (c == 0 || c == 1) {
-    swapKings = c == 1;
-    SubState = kCmdTransportConfirm;
-  }
-}
-
-void ShowTransportConfirm() {
-  char amounts[160], text[320];
-  std::snprintf(amounts, sizeof amounts, "%.*s %d、%.*s %d、%.*s %d ", TERM(kNameGold), static_cast<int>(transportGold),
-                TERM(kNameFood), static_cast<int>(transportFood), TERM(kNameSoldiers),
-                static_cast<int>(transportSoldiers));
-  if (swapKings) {
-    std::snprintf(text, sizeof text, "%sの輸送と、%.*sの配置交換を実行してよろしいですか？", amounts, TERM(kNameKing));
-  } else {
-    std::snprintf(text, sizeof text, "%sの輸送を実行してよろしいですか？", amounts);
-  }
-  Menu({"実行", "中止"}, text);
-  SubState = kCmdTransportConfirmWait;
-}
-
-void TransportConfirm() {
-  int c = UiPollChoice();
-  if (c == 1) {
-    UiShowCountryPanel(GameState.actingCountry);
-    SubState = kCmdPolitics;
-  } else if (c == 0) {
-    Transport(transportGold, transportFood, transportSoldiers, swapKings);
+  } else if (o == DialogOutcome::kDone) {
+    Transport(transport.gold, transport.food, transport.soldiers, transport.swap);
     UiShowCountryPanel(selectedCountry);
     UiRedrawMap(0x10);
     SubState = kPlayDoneConfirm;
+  } else {
+    SubState = kCmdTransportAmounts + step;
   }
 }
 
@@ -318,7 +226,7 @@ void ShowMilitary() {
   std::snprintf(l1, sizeof l1, "%.*s", TERM(kNameConscription));
   std::snprintf(l2, sizeof l2, "%.*s", TERM(kNameTraining));
   std::snprintf(text, sizeof text, "%.*sコマンドを選択して下さい。", TERM(kNameMilitary));
-  Menu({l0, l1, l2, "戻る"}, text);
+  ShowMenu({l0, l1, l2, "戻る"}, text, true);
   SubState = kCmdMilitaryWait;
 }
 
@@ -361,7 +269,7 @@ void InvasionPick() {
     requiredFood = Percent(attackerForce, Settings.foodPerSoldierPercent);
     std::snprintf(text, sizeof text, "%.*sを実行するのには、%.*s %d が必要です。　実行しますか？", TERM(kNameInvasion),
                   TERM(kNameFood), static_cast<int>(requiredFood));
-    Menu({"実行", "戻る"}, text);
+    ShowMenu({"実行", "戻る"}, text, true);
     SubState = kCmdInvasionConfirmWait;
     return;
   }
@@ -443,7 +351,7 @@ void ShowExamined() {
   char king[24], other[32], text[320];
   std::snprintf(king, sizeof king, "%.*s", TERM(kNameKing));
   std::snprintf(other, sizeof other, "他の%.*s", TERM(kNameCountry));
-  Menu({king, other, "戻る"}, "");
+  ShowMenu({king, other, "戻る"}, "", true);
   std::snprintf(
       text, sizeof text,
       "%.*sの情報です。#rもう一度クリックすると情報を切り替えます。#r別な%.*sを選択するとその%.*sの情報を見れます。",
@@ -493,92 +401,17 @@ void InformationWait() {
   }
 }
 
-// ---- function menu
-void ShowFunctions() {
-  Menu({"セーブ", "ロード", "委任設定", "戦闘モード", "タイトル", "戻る"}, "機能コマンドを選択して下さい。");
-  SubState = kCmdFunctionsWait;
-}
-
-void ShowFiles(const char* message, uint32_t waitState) {
-  Menu({"ファイル１", "ファイル２", "ファイル３", "ファイル４", "ファイル５", "戻る"}, message);
-  SubState = waitState;
-}
-
-void SaveList() {
-  int c = UiPollChoice();
-  if (c == 5) {
+// ---- function menu (events/dialogs.h)
+void StepPlayerFunctions() {
+  uint32_t step = SubState - kCmdFunctions;
+  DialogOutcome o = StepFunctionMenu(&step, kPlayerFunctionMenu);
+  if (o == DialogOutcome::kBack) {
     SubState = kPlayCommandMenu;
-  } else if (c >= 0 && c < 5) {
-    GameState.resumeState = kPlayCommandMenu;
-    if (SaveGameSlot(c)) {
-      Platform().MessageBox("Save complete", "セーブしました", kMbOk);
-    } else {
-      // No message of its own exists for a slot that cannot be written.
-      Platform().MessageBox("Error", "セーブに失敗しました", kMbOk);
-    }
+  } else if (o == DialogOutcome::kLeftPlay) {
+    playerBattle = false;  // a load resumes where the saved game was; the title leaves play
+  } else {
+    SubState = kCmdFunctions + step;
   }
-}
-
-void LoadList() {
-  int c = UiPollChoice();
-  if (c == 5) {
-    SubState = kPlayCommandMenu;
-  } else if (c >= 0 && c < 5) {
-    if (!LoadGameSlot(c)) {
-      Platform().MessageBox("Error", "ロードに失敗しました", kMbOk);
-      return;
-    }
-    UiClearChoices();
-    UiDrawChoices();
-    playerBattle = false;
-    SubState = GameState.resumeState;
-    UiRebuildMap();
-    UiRedrawMap(0);
-    UiPresent();
-    Platform().MessageBox("Load complete", "ロードしました", kMbOk);
-  }
-}
-
-void StartDelegation() {
-  char text[160];
-  std::snprintf(text, sizeof text, "自%.*s内で統治委任設定、解除する%.*sを選んで下さい。", TERM(kNameTerritory),
-                TERM(kNameCountry));
-  StartPick(text);
-  SubState = kCmdDelegationPick;
-}
-
-void DelegationPick() {
-  uint32_t t = PollPick();
-  if (t == kPickBack) {
-    UiShowCountryPanel(GameState.actingCountry);
-    SubState = kCmdFunctions;
-    return;
-  }
-  if (t == kNoPick) return;
-  const Country& c = Countries[t];
-  char text[128];
-  if (c.greatKing != GameState.playerGreatKing) {
-    std::snprintf(text, sizeof text, "そこは自%.*sではありません！", TERM(kNameTerritory));
-    RefusePick(text);
-    return;
-  }
-  if (IsCapital(c)) {
-    RefusePick("首都は委任できません！");
-    return;
-  }
-  selectedCountry = t;
-  UiShowCountryPanel(t);
-  Menu({"委任設定", "委任解除", "現状維持"},
-       GameState.delegated[t] ? "現在、ここは委任地です。" : "現在、ここは直轄地です。");
-  SubState = kCmdDelegationChoice;
-}
-
-void DelegationChoice() {
-  int c = UiPollChoice();
-  if (c < 0 || c > 2) return;
-  if (c == 0) GameState.delegated[selectedCountry] = 1;
-  if (c == 1) GameState.delegated[selectedCountry] = 0;
-  StartDelegation();
 }
 
 // ---- diplomacy
@@ -618,7 +451,7 @@ void DiplomacyPick() {
       text, sizeof text,
       breakingAlliance ? "%sとの同盟を破棄します。　実行しますか？" : "%sに同盟を申し込みます。　実行しますか？",
       CharacterName(other));
-  Menu({"実行", "戻る"}, text);
+  ShowMenu({"実行", "戻る"}, text, true);
   SubState = kCmdDiplomacyConfirmWait;
 }
 
@@ -713,22 +546,12 @@ void StepPlayerCommand() {
       TransportPick();
       return;
     case kCmdTransportAmounts:
-      ShowTransportAmounts();
-      return;
     case kCmdTransportAmountsWait:
-      TransportAmounts();
-      return;
     case kCmdTransportSwap:
-      ShowSwapQuestion();
-      return;
     case kCmdTransportSwapWait:
-      SwapQuestion();
-      return;
     case kCmdTransportConfirm:
-      ShowTransportConfirm();
-      return;
     case kCmdTransportConfirmWait:
-      TransportConfirm();
+      StepPlayerTransport();
       return;
     case kCmdFoodSale:
       ShowFoodSale();
@@ -800,73 +623,21 @@ void StepPlayerCommand() {
       return;
     // functions
     case kCmdFunctions:
-      ShowFunctions();
-      return;
     case kCmdFunctionsWait:
-      switch (UiPollChoice()) {
-        case 0:
-          ShowFiles("セーブするファイルを選択して下さい。", kCmdSaveWait);
-          break;
-        case 1:
-          ShowFiles("ロードするファイルを選択して下さい。", kCmdLoadWait);
-          break;
-        case 2:
-          StartDelegation();
-          break;
-        case 3:
-          SubState = kCmdBattleMode;
-          break;
-        case 4:
-          SubState = kCmdTitle;
-          break;
-        case 5:
-          SubState = kPlayCommandMenu;
-          break;
-        default:
-          break;
-      }
-      return;
     case kCmdSaveWait:
-      SaveList();
-      return;
     case kCmdLoadWait:
-      LoadList();
-      return;
+    case kCmdDelegation:
     case kCmdDelegationPick:
-      DelegationPick();
-      return;
     case kCmdDelegationChoice:
-      DelegationChoice();
-      return;
     case kCmdBattleMode:
-      Menu({"する", "しない"}, "CPU間の戦闘を確認しますか？");
-      SubState = kCmdBattleModeWait;
-      return;
-    case kCmdBattleModeWait: {
-      int c = UiPollChoice();
-      if (c == 0 || c == 1) {
-        GameState.showCpuBattles = static_cast<uint8_t>(c);
-        SubState = kCmdFunctions;
-      }
-      return;
-    }
+    case kCmdBattleModeWait:
     case kCmdTitle:
-      Menu({"可", "否"}, "タイトルに戻ってよろしいですか？");
-      SubState = kCmdTitleWait;
+    case kCmdTitleWait:
+      StepPlayerFunctions();
       return;
-    case kCmdTitleWait: {
-      int c = UiPollChoice();
-      if (c == 0) {
-        UiClearChoices();
-        SetMode(kModeMainMenu);
-      } else if (c == 1) {
-        SubState = kCmdFunctions;
-      }
-      return;
-    }
     // diplomacy
     case kCmdDiplomacy:
-      Menu({"同盟申込", "同盟破棄", "戻る"}, "外交コマンドを選択して下さい。");
+      ShowMenu({"同盟申込", "同盟破棄", "戻る"}, "外交コマンドを選択して下さい。", true);
       SubState = kCmdDiplomacyWait;
       return;
     case kCmdDiplomacyWait: {

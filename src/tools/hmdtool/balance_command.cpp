@@ -377,6 +377,7 @@ int PrintReport(const Options& o, const std::string& title, const std::vector<Ga
   // Seeds that change nothing (a scenario whose play draws no random number
   // that matters) make every game the same: the report then shows one game.
   std::vector<std::string> digests;
+  digests.reserve(played.size());
   for (const GameResult* g : played) digests.push_back(g->digest);
   std::sort(digests.begin(), digests.end());
   const size_t distinct = static_cast<size_t>(std::unique(digests.begin(), digests.end()) - digests.begin());
