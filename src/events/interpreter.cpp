@@ -220,12 +220,42 @@ uint32_t QueryCountry(uint32_t operand, uint32_t stand) {
   return ReadEventOperand(operand);
 }
 
-// false when the line waits.
-bool RunVariableOperation(const EventLine& line) {
-  uint32_t* target = VariableTarget(line);
-  if (!target) return true;
-  uint32_t& t = *target;
-  const Country* acting = CountryAt(GameState.actingCountry);
+// The operations a person answers (a slider, a map pick): the line waits.
+bool StartVariableInput(const EventLine& line, uint32_t* target) {
+  switch (line.op3) {
+    case kVarSliderInput: {
+      EventRunState.inputTarget = target;
+      uint32_t m = ReadEventOperand(line.op4);
+      uint32_t big = ReadEventOperand(line.op5);
+      uint32_t step = ReadEventOperand(line.op7);
+      if (step == 0) step = 1;
+      char label[kLineTextSize + 1];
+      std::memcpy(label, line.text, kLineTextSize);
+      label[kLineTextSize] = 0;
+      UiClearChoices();
+      UiSlider(0, label, m, m, big, step);
+      UiButton(2, "決定");
+      UiDrawChoices();
+      EventRunState.waitCode = kWaitSlider;
+      return false;
+    }
+    case kVarMapPick:
+      EventRunState.inputTarget = target;
+      UiClearChoices();
+      if (line.op4 == 0) UiButton(0, "キャンセル");
+      UiDrawChoices();
+      UiHitTestMap(true, 0);
+      selectedCountry = 0xFFFFFFFFu;
+      EventRunState.waitCode = kWaitMapPick;
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The arithmetic on the variable, with op2 or with another variable: false
+// for an operation that is no arithmetic.
+bool VariableArithmetic(const EventLine& line, uint32_t& t) {
   switch (line.op3) {
     case kVarAdd:
       t += line.op2;
@@ -236,6 +266,49 @@ bool RunVariableOperation(const EventLine& line) {
     case kVarSet:
       t = line.op2;
       break;
+    case kVarAddEventVariable:
+    case kVarAddEventVariable + 1:
+    case kVarAddEventVariable + 2:
+    case kVarAddEventVariable + 3:
+    case kVarAddGameVariable:
+    case kVarAddGameVariable + 1:
+    case kVarAddGameVariable + 2:
+    case kVarLastVariableArithmetic: {
+      uint32_t i = ReadEventOperand(line.op4);
+      uint32_t e = line.op3 < kVarAddGameVariable ? EventVariable[Lowered(i, kEventVariableCount - 1)]
+                                                  : GameVariable[Lowered(i, kGameVariableCount - 1)];
+      switch ((line.op3 - kVarAddEventVariable) % 4) {  // + - x /
+        case 0:
+          t += e;
+          break;
+        case 1:
+          t = e >= t ? 0 : t - e;
+          break;
+        case 2:
+          t *= e;
+          break;
+        case 3:
+          if (e != 0) t /= e;
+          break;
+      }
+      break;
+    }
+    case kVarMultiply:
+      t *= line.op2;
+      break;
+    case kVarDivide:
+      if (line.op2 != 0) t /= line.op2;
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The variable set to a value of the game, of a table or of chance.
+void ReadGameValue(const EventLine& line, uint32_t& t) {
+  const Country* acting = CountryAt(GameState.actingCountry);
+  switch (line.op3) {
     case kVarActingCountry:
       t = GameState.actingCountry;
       break;
@@ -265,37 +338,12 @@ bool RunVariableOperation(const EventLine& line) {
     case kVarResourceVariable:
       if (line.op4 < kResourceVariableCount) t = ResourceVariable[line.op4];
       break;
-    case kVarSliderInput: {
-      EventRunState.inputTarget = target;
-      uint32_t m = ReadEventOperand(line.op4);
-      uint32_t big = ReadEventOperand(line.op5);
-      uint32_t step = ReadEventOperand(line.op7);
-      if (step == 0) step = 1;
-      char label[kLineTextSize + 1];
-      std::memcpy(label, line.text, kLineTextSize);
-      label[kLineTextSize] = 0;
-      UiClearChoices();
-      UiSlider(0, label, m, m, big, step);
-      UiButton(2, "決定");
-      UiDrawChoices();
-      EventRunState.waitCode = kWaitSlider;
-      return false;
-    }
     case kVarSelectedCountry:
       t = selectedCountry;
       break;
     case kVarBattleWinner:
       t = GameState.battleWinner;
       break;
-    case kVarMapPick:
-      EventRunState.inputTarget = target;
-      UiClearChoices();
-      if (line.op4 == 0) UiButton(0, "キャンセル");
-      UiDrawChoices();
-      UiHitTestMap(true, 0);
-      selectedCountry = 0xFFFFFFFFu;
-      EventRunState.waitCode = kWaitMapPick;
-      return false;
     case kVarRandom: {
       uint32_t range = line.op5 - line.op4 + 1;
       uint32_t r = static_cast<uint32_t>(Rand());
@@ -339,39 +387,6 @@ bool RunVariableOperation(const EventLine& line) {
       if (line.op4 == 0) t = GameState.year;
       if (line.op4 == 1) t = GameState.month;
       break;
-    case kVarAddEventVariable:
-    case kVarAddEventVariable + 1:
-    case kVarAddEventVariable + 2:
-    case kVarAddEventVariable + 3:
-    case kVarAddGameVariable:
-    case kVarAddGameVariable + 1:
-    case kVarAddGameVariable + 2:
-    case kVarLastVariableArithmetic: {
-      uint32_t i = ReadEventOperand(line.op4);
-      uint32_t e = line.op3 < kVarAddGameVariable ? EventVariable[Lowered(i, kEventVariableCount - 1)]
-                                                  : GameVariable[Lowered(i, kGameVariableCount - 1)];
-      switch ((line.op3 - kVarAddEventVariable) % 4) {  // + - x /
-        case 0:
-          t += e;
-          break;
-        case 1:
-          t = e >= t ? 0 : t - e;
-          break;
-        case 2:
-          t *= e;
-          break;
-        case 3:
-          if (e != 0) t /= e;
-          break;
-      }
-      break;
-    }
-    case kVarMultiply:
-      t *= line.op2;
-      break;
-    case kVarDivide:
-      if (line.op2 != 0) t /= line.op2;
-      break;
     case kVarCopyEventVariable:
       t = EventVariable[Lowered(ReadEventOperand(line.op4), kEventVariableCount - 1)];
       break;
@@ -387,6 +402,14 @@ bool RunVariableOperation(const EventLine& line) {
     default:
       break;
   }
+}
+
+// false when the line waits.
+bool RunVariableOperation(const EventLine& line) {
+  uint32_t* target = VariableTarget(line);
+  if (!target) return true;
+  if (line.op3 == kVarSliderInput || line.op3 == kVarMapPick) return StartVariableInput(line, target);
+  if (!VariableArithmetic(line, *target)) ReadGameValue(line, *target);
   if (line.op1 == kStoreScenarioVariable || line.op1 == kStoreResourceVariable) SavePersistentVariables();
   return true;
 }
