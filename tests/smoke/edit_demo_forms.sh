@@ -51,6 +51,28 @@ click 690 26 1.5    # メニューに戻る
 click 130 135 2     # 国データ設定
 click 100 98 1      # the second country
 shot 04_countries
+click 690 26 1.5    # メニューに戻る
+click 130 159 2     # ゲーム設定編集
+click 595 93 0.6    # 大王死亡時: そのまま
+shot 05_settings
+click 690 26 1.5
+click 130 183 2     # 各種パラメータ最大値設定
+shot 06_maxima
+click 690 574 1.5
+click 130 207 2     # 各種名称設定
+shot 07_names
+click 690 26 1.5
+click 130 379 2     # 各種計算式設定
+shot 08_formulas_battle
+click 480 26 1.5    # 内政関係を編集
+shot 09_formulas_domestic
+click 690 26 1.5
+click 130 403 2     # CPU思考(強い)の設定
+shot 10_cpu_menu
+click 270 84 1.5    # 非安全国の場合の思考を編集
+click 500 250 0.6   # the toggle
+shot 11_cpu_unsafe
+click 690 574 1.5
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 echo "screenshots in $out"
