@@ -37,6 +37,34 @@ void SavedGameFields(S& s, uint32_t& currentEvent) {
   s.U32(currentEvent);
 }
 
+// The head of the same field list, read into records of its own: the date,
+// the player and, from the characters and countries, the great king's name
+// and the countries he holds.
+void ReadSummaryFields(StreamReader& s, SavedGameSummary* out) {
+  uint32_t u = 0;
+  uint8_t b = 0;
+  s.U32(out->playerGreatKing);
+  s.U8(b);
+  s.Skip(kCountryCount);  // delegated
+  s.U32(out->year);
+  s.U32(out->month);
+  s.U32(u);                                                        // lastMonthStarted
+  s.U32(u);                                                        // cpuLevel
+  s.Skip(static_cast<size_t>(kCharacterCount) * kCharacterCount);  // alliance
+  s.U32(u);                                                        // actingCountry
+  for (int i = 0; i < kCharacterCount; ++i) {
+    Character c{};
+    CharacterFields(s, c);
+    if (static_cast<uint32_t>(i) == out->playerGreatKing)
+      SjisCopy(out->greatKingName, sizeof out->greatKingName, c.name);
+  }
+  for (int i = 0; i < kCountryCount; ++i) {
+    Country c{};
+    CountryFields(s, c);
+    if (IsPlaced(c) && c.greatKing == out->playerGreatKing) out->countries += 1;
+  }
+}
+
 bool SavePath(char* out, size_t outSize, const char* format, int slot, bool withSlot) {
   int n = withSlot ? std::snprintf(out, outSize, format, ProgramFolder, slot, ScenarioFileName)
                    : std::snprintf(out, outSize, format, ProgramFolder, ScenarioFileName);
@@ -154,6 +182,23 @@ int LoadGame(int slot, uint32_t* currentEvent) {
                 static_cast<int>(GameState.year), static_cast<int>(GameState.month));
   Platform().SetWindowTitle(caption);
   return 1;
+}
+
+SavedGameSummary ReadSavedGameSummary(int slot) {
+  SavedGameSummary summary{};
+  char path[kFilePathSize];
+  if (!SavedGamePath(slot, path, sizeof path)) return summary;
+  File f;
+  if (!FileOpen(&f, path, false)) return summary;
+  std::unique_ptr<uint8_t[]> bytes(new uint8_t[kSavedGameSize]);
+  size_t n = FileRead(&f, bytes.get(), 0, kSavedGameSize);
+  FileClose(&f);
+  // Only what a load would accept is described.
+  if (n == 0 || bytes[0] != kSavedGameVersion || !SavedGameValuesAcceptable(bytes.get(), n)) return summary;
+  StreamReader s(bytes.get() + 1, n - 1);
+  ReadSummaryFields(s, &summary);
+  summary.present = true;
+  return summary;
 }
 
 void SavePersistentVariables() {

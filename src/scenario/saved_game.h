@@ -9,6 +9,7 @@ constexpr size_t kSavedGameSize = 1094726;
 constexpr uint8_t kVariableFileVersion = 6;
 constexpr size_t kVariableFileSize = 401;
 constexpr int kSaveSlotCount = 5;
+constexpr size_t kSavedGameNameSize = 50;  // a character's name field
 
 // "%s/Save/%d%s" from ProgramFolder, the slot and ScenarioFileName; false when
 // the slot is outside 0..4 or the path does not fit.
@@ -28,6 +29,17 @@ int SaveGame(int slot, uint32_t currentEvent);
 // (may be null) the runner's stored event (200 or more: none left). The game
 // loads through LoadGameSlot, which also restores the runner.
 int LoadGame(int slot, uint32_t* currentEvent);
+
+// What a save slot holds, for the save and load lists: read from the slot's
+// file without touching the game in memory.
+struct SavedGameSummary {
+  bool present;              // a readable saved game is in the slot
+  uint32_t year, month;      // its date
+  uint32_t playerGreatKing;  // 9999: a spectator game
+  char greatKingName[kSavedGameNameSize];
+  uint32_t countries;  // placed countries of the player's great king
+};
+SavedGameSummary ReadSavedGameSummary(int slot);
 
 // Writes "val" (ResourceVariables) and then "l" + ScenarioFileName
 // (ScenarioVariables); a file that cannot be written is skipped.

@@ -114,6 +114,34 @@ TEST_F(SavedGameTest, SaveWritesTheFixedLayoutAndLoadResumesThere) {
   EXPECT_EQ(LoadGame(5, &restoredEvent), 0);
 }
 
+// The save and load lists describe a slot from its file alone: the game in
+// memory stays as it is.
+TEST_F(SavedGameTest, ASlotIsDescribedWithoutLoadingIt) {
+  SetUpGame();
+  std::strcpy(Characters[3].name, "緋村 玄信");
+  for (int i : {17, 20, 21}) Countries[i].x = 100, Countries[i].greatKing = 3;
+  Countries[22].greatKing = 3;  // not placed: not counted
+  ASSERT_EQ(SaveGame(1, storedEvent), 1);
+  GameState.year = 1700;
+  Countries[20].greatKing = 4;
+  SavedGameSummary s = ReadSavedGameSummary(1);
+  ASSERT_TRUE(s.present);
+  EXPECT_EQ(s.year, 1582u);
+  EXPECT_EQ(s.month, 6u);
+  EXPECT_EQ(s.playerGreatKing, 3u);
+  EXPECT_STREQ(s.greatKingName, "緋村 玄信");
+  EXPECT_EQ(s.countries, 3u);
+  EXPECT_EQ(GameState.year, 1700u) << "nothing loaded";
+  EXPECT_EQ(Countries[20].greatKing, 4u);
+  // An empty slot, a slot outside 0..4 and a file a load would refuse are not described.
+  EXPECT_FALSE(ReadSavedGameSummary(0).present);
+  EXPECT_FALSE(ReadSavedGameSummary(7).present);
+  char path[1024];
+  ASSERT_TRUE(SavedGamePath(2, path, sizeof path));
+  WriteBytes(path, std::vector<uint8_t>{5, 1, 2, 3});
+  EXPECT_FALSE(ReadSavedGameSummary(2).present);
+}
+
 TEST_F(SavedGameTest, MissingForeignAndShortSaves) {
   SetUpGame();
   EXPECT_EQ(LoadGame(1, &restoredEvent), 0);
