@@ -355,8 +355,10 @@ int DrawCountryIcon(int country, int colourKind, int target) {
 
 uint32_t HitTestMap(bool resetFirst, int clickMode) {
   if (resetFirst) {
+    // The pointer's position is kept: the panel built with the pick (its
+    // "戻る" is often right under the pointer) is hovered and clicked as it
+    // stands, and the country under the pointer counts as a new hover.
     ClearClick();
-    ClearMousePos();
     hoveredCountry = kNoCountry;
     selectedCountry = kNoCountry;
   }

@@ -498,18 +498,20 @@ TEST_F(HitTest, ClickModesAndReset) {
   EXPECT_EQ(selectedCountry, 0u);
   EXPECT_EQ(ClickTick, kNoClick);
 
-  // Reset forgets everything: a pending click, the mouse, both results.
+  // Reset forgets a pending click and both results but not the pointer: the
+  // country under it is a new hover at once (a pick that starts under the
+  // pointer needs no mouse move).
   Move(120, 110);
   HitTestMap(false, 1);
   Press(120, 110);
-  EXPECT_EQ(HitTestMap(true, 0), 0u);
-  EXPECT_EQ(hoveredCountry, kNoCountry);
+  EXPECT_EQ(HitTestMap(true, 0), kHoverChanged);
+  EXPECT_EQ(hoveredCountry, 0u);
   EXPECT_EQ(selectedCountry, kNoCountry);
   EXPECT_EQ(ClickTick, kNoClick);
-  EXPECT_EQ(MousePos.x, -1);
-  // After a reset the same country counts as new again.
+  EXPECT_EQ(MousePos.x, 120);
+  // After a reset the same country counts as a new pick again.
   Press(120, 110);
-  EXPECT_EQ(HitTestMap(false, 0), kHoverChanged | kNewSelection);
+  EXPECT_EQ(HitTestMap(false, 0), kNewSelection);
   EXPECT_EQ(selectedCountry, 0u);
 }
 

@@ -194,6 +194,22 @@ TEST_F(PlayerCommands, RightClickBacksOutOfTheMenusAndTheTitleQuestion) {
   EXPECT_EQ(Mode, static_cast<uint32_t>(kModeGamePlay));
 }
 
+// A map pick's "戻る" that appears under the pointer (where "侵攻" was
+// clicked) is highlighted at once and takes a click without a mouse move.
+TEST_F(PlayerCommands, APickSeesThePointerWhereItsPanelIsBuilt) {
+  RunTo(kCmdMenuWait);
+  Slot(1);  // 軍事
+  RunTo(kCmdMilitaryWait);
+  Slot(0);  // 侵攻: "戻る" takes its place in cell 0
+  RunTo(kCmdInvasionPick);
+  Step();
+  EXPECT_EQ(HighlightedChoice, 0u);
+  RecordLeftDown(515 + 70, 305 + 25, GetTickCount());  // no move: the pointer is still there
+  Step();
+  RecordLeftUp();
+  RunTo(kCmdMilitaryWait);
+}
+
 TEST_F(PlayerCommands, FoodSaleAndConscriptionWithTheirRefusals) {
   Countries[0].food = 5;  // below the price of 10
   RunTo(kCmdMenuWait);
