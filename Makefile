@@ -1,6 +1,9 @@
 # make run | test | bench | fuzz | lint | format | clean. Each target installs what is
 # missing (scripts/setup.sh), configures its preset and builds before it runs.
 JOBS ?= $(shell nproc)
+# Test programs run side by side up to this many (the real-time audio tests
+# always run alone); at most 8, so a large machine stays responsive.
+TEST_JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 FUZZ_SECONDS ?= 60
 MONKEY_SECONDS ?= 60
 ARGS ?=
@@ -23,7 +26,7 @@ run: setup
 test: setup
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j$(JOBS)
-	@ctest --preset debug
+	@ctest --preset debug -j$(TEST_JOBS)
 
 bench: setup
 	@cmake --preset bench >/dev/null
