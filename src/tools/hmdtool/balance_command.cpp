@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -254,12 +256,22 @@ bool RunGames(const Options& o, const fs::path& work, const fs::path& snapshot, 
         ++done;
         continue;
       }
-      int fds[2];
-      if (::pipe2(fds, O_CLOEXEC) != 0) return false;
-      std::fflush(stdout);
-      std::fflush(stderr);
-      pid_t pid = ::fork();
-      if (pid < 0) return false;
+      int fds[2] = {-1, -1};
+      pid_t pid = -1;
+      if (::pipe2(fds, O_CLOEXEC) == 0) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        pid = ::fork();
+      }
+      if (pid < 0) {
+        std::fprintf(stderr, "hmdtool balance: cannot start game %u: %s\n", seed, std::strerror(errno));
+        if (fds[0] >= 0) ::close(fds[0]), ::close(fds[1]);
+        (*results)[i].status = "unstarted";
+        std::error_code gone;
+        fs::remove_all(copy, gone);
+        ++done;
+        continue;
+      }
       if (pid == 0) {
         ::close(fds[0]);
         FILE* out = ::fdopen(fds[1], "w");
@@ -495,6 +507,10 @@ int Balance(int argc, char** argv) {
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t pid = ::fork();
+    if (pid < 0) {
+      std::fprintf(stderr, "hmdtool balance: cannot start a process: %s\n", std::strerror(errno));
+      return kExitFailure;
+    }
     if (pid == 0) {
       ::close(fds[0]);
       int code = OpenScenarioPath(o.file.c_str(), 1) ? kExitOk : kExitRefused;
@@ -503,8 +519,8 @@ int Balance(int argc, char** argv) {
         if (::write(fds[1], m.data(), m.size()) < 0) code = kExitRefused;
       }
       if (code == kExitOk) {
-        std::string title = SjisToUtf8(std::string(Settings.title, strnlen(Settings.title, kNameSize)));
-        if (::write(fds[1], title.data(), title.size()) < 0) code = kExitFailure;
+        std::string t = SjisToUtf8(std::string(Settings.title, strnlen(Settings.title, kNameSize)));
+        if (::write(fds[1], t.data(), t.size()) < 0) code = kExitFailure;
       }
       ::_exit(code);
     }
