@@ -40,17 +40,16 @@ endif()
 
 # The desktop's caches, when installing for real (a DESTDIR is a package's
 # staging tree, whose caches its own installation refreshes).
-set(HARMODAN_CACHE_COMMANDS
-    "update-mime-database|${CMAKE_INSTALL_FULL_DATADIR}/mime"
-    "update-desktop-database|-q|${CMAKE_INSTALL_FULL_DATADIR}/applications"
-    "gtk-update-icon-cache|-q|-t|-f|${CMAKE_INSTALL_FULL_DATADIR}/icons/hicolor")
 install(CODE "
   if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
-    set(HARMODAN_CACHE_COMMANDS \"${HARMODAN_CACHE_COMMANDS}\")
+    set(HARMODAN_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+    if(NOT IS_ABSOLUTE \"\${HARMODAN_DATADIR}\")
+      set(HARMODAN_DATADIR \"\${CMAKE_INSTALL_PREFIX}/\${HARMODAN_DATADIR}\")  # the prefix of this install
+    endif()
     include(\"${CMAKE_SOURCE_DIR}/cmake/desktop_caches.cmake\")
   endif()")
 
 add_custom_target(uninstall
                   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
-                          "-DHARMODAN_CACHE_COMMANDS=${HARMODAN_CACHE_COMMANDS}" -P ${CMAKE_SOURCE_DIR}/cmake/uninstall.cmake
-                  COMMENT "Removing the installed files")
+                          -DHARMODAN_DATADIR=${CMAKE_INSTALL_FULL_DATADIR} -P ${CMAKE_SOURCE_DIR}/cmake/uninstall.cmake
+                  COMMENT "Removing the installed files" VERBATIM)

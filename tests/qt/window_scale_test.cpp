@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -120,6 +121,10 @@ TEST_P(WindowScaleTest, ControlsAndTheirFontsAreScaledAndFollowAChange) {
   ControlHandle list = backend.CreateControl(ControlKind::ListView, 0x1000, 10, 300, 400, 200, "", false, false);
   backend.ListInsertColumn(list, 0, "A", 120);
   backend.ListInsertRow(list, 0);
+  ControlHandle radio = backend.CreateControl(ControlKind::RadioButton, 0x3010, 30, 120, 100, 20, "R", true, false);
+  QWidget* r = backend.Widget(radio);
+  auto indicator = [r] { return r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r); };
+  int indicatorAtScale = indicator();
   QWidget* b = backend.Widget(button);
   auto* table = qobject_cast<QTableWidget*>(backend.Widget(list));
   ASSERT_NE(table, nullptr);
@@ -137,6 +142,9 @@ TEST_P(WindowScaleTest, ControlsAndTheirFontsAreScaledAndFollowAChange) {
   EXPECT_EQ(QFontInfo(b->font()).pixelSize(), 14);
   EXPECT_EQ(table->columnWidth(0), 120);
   EXPECT_EQ(table->geometry(), QRect(10, 300, 400, 200));
+  // The radio button's round mark grows with the scale too.
+  EXPECT_EQ(r->geometry(), QRect(30, 120, 100, 20));
+  EXPECT_EQ(indicatorAtScale, static_cast<int>(std::lround(indicator() * GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WindowScaleTest, ::testing::Values(1.0, 1.5, 2.0),

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -134,6 +135,34 @@ class ListTable : public QTableWidget {
     return QTableWidget::moveCursor(action, modifiers);
   }
 };
+
+// The style of the radio buttons: the application's, with the indicator
+// (the round mark) and its spacing grown with the window scale, as the
+// caption's font is. One for the program, left to the application.
+class ScaledIndicatorStyle : public QProxyStyle {
+ public:
+  double scale = 1;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    int v = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_RadioButtonLabelSpacing:
+        return static_cast<int>(std::lround(v * scale));
+      default:
+        return v;
+    }
+  }
+};
+
+ScaledIndicatorStyle* IndicatorStyle() {
+  static ScaledIndicatorStyle* style = [] {
+    auto* s = new ScaledIndicatorStyle();
+    s->setParent(qApp);
+    return s;
+  }();
+  return style;
+}
 
 // A radio button that reacts on its whole rectangle, not only on its label.
 class WideRadioButton : public QRadioButton {
@@ -392,6 +421,7 @@ bool QtBackend::CreateMainWindow(const char* className, const char* title, int i
     scale = LargestFittingScale(clientWidth, clientHeight, available.width(), available.height());
   }
   scale_ = scale;
+  IndicatorStyle()->scale = scale;
   w->scale = scale;
   w->Rescaled();
   int width = static_cast<int>(std::lround(clientWidth * scale));
@@ -431,6 +461,7 @@ void QtBackend::ApplyScale(QWidget* widget) const {
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontPixels * scale_))));
     widget->setFont(f);
   }
+  if (qobject_cast<QRadioButton*>(widget) != nullptr) widget->update();  // its indicator follows the scale
   if (auto* table = qobject_cast<QTableWidget*>(widget)) {
     table->verticalHeader()->setDefaultSectionSize(static_cast<int>(std::lround(18 * scale_)));
     for (int c = 0; c < table->columnCount(); ++c) {
@@ -443,6 +474,7 @@ void QtBackend::ApplyScale(QWidget* widget) const {
 
 void QtBackend::SetWindowScale(double scale) {
   scale_ = scale;
+  IndicatorStyle()->scale = scale;
   if (window_ == nullptr) return;
   QtMainWindow* w = window_.data();
   QPoint centre = w->geometry().center();
@@ -635,6 +667,7 @@ ControlHandle QtBackend::CreateControl(ControlKind kind, uint32_t controlId, int
     }
     case ControlKind::RadioButton: {
       auto* radio = new WideRadioButton(FromSjis(text), window_);
+      radio->setStyle(IndicatorStyle());
       // A radio button stands on a box of the button face colour, as on
       // Windows; without it the dark label would vanish on the black screen.
       QPalette face = radio->palette();
