@@ -1,37 +1,285 @@
 // Area-averaging scaler used for half-tone stretches of pictures.
+//
+// Along each axis a destination cell covers a stretch of source cells, each
+// with the length it covers. Measured in 1/dstSize of a source pixel, the
+// lengths of one cell add up to srcSize; every length is a multiple of
+// g = gcd(srcSize, dstSize), so the weights used here are the lengths / g,
+// which add up to srcSize / g per axis. A destination byte is the rounded mean
+//   (sum of wy x wx x value + total / 2) / total,  total = (sw / gx) x (sh / gy),
+// and dividing every weight and the total by the same whole number leaves the
+// rounded quotient as it is, so the small weights give the pixels of the full
+// lengths. Three shapes are common and have their own loops: a whole-number
+// enlargement (or the same size), where each destination pixel is one source
+// pixel; a 2:1 reduction on both axes, the mean of 2 x 2 blocks; and the rest,
+// with a fixed number of taps per cell and the division by the constant
+// total done as a multiply and shift.
 #include "gfx/stretch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <numeric>
 #include <vector>
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 #include "gfx/surface.h"
 
 namespace {
 
-// The source cells that destination cell i covers along one axis, with the
-// covered length of each in units of 1/dstSize of a source pixel (so the
-// lengths of one destination cell add up to srcSize).
-struct Span {
-  int first = 0;
+// One axis: destination cell i starts at source cell first[i] and has taps
+// weights[i * taps .. i * taps + taps - 1] (zero past the cells it covers).
+struct Axis {
+  int taps = 0;
+  uint32_t sum = 0;  // the weights of one cell add up to this
+  std::vector<int> first;
   std::vector<uint32_t> weights;
 };
 
-std::vector<Span> Spans(int srcSize, int dstSize) {
-  std::vector<Span> spans(static_cast<size_t>(dstSize));
+Axis MakeAxis(int srcSize, int dstSize) {
+  Axis axis;
+  const int64_t g = std::gcd(srcSize, dstSize);
+  axis.sum = static_cast<uint32_t>(srcSize / g);
+  // A cell covers at most ceil(src / dst) + 1 source cells.
+  axis.taps = static_cast<int>((srcSize + dstSize - 1) / dstSize) + 1;
+  if (srcSize % dstSize == 0) axis.taps = srcSize / dstSize;  // reductions by a whole factor fit exactly
+  if (dstSize % srcSize == 0) axis.taps = 1;                  // so do whole-number enlargements
+  axis.first.resize(static_cast<size_t>(dstSize));
+  axis.weights.assign(static_cast<size_t>(dstSize) * static_cast<size_t>(axis.taps), 0);
   for (int i = 0; i < dstSize; ++i) {
-    int64_t from = static_cast<int64_t>(i) * srcSize, to = from + srcSize;  // in 1/dstSize units
-    int first = static_cast<int>(from / dstSize);
-    int last = static_cast<int>((to - 1) / dstSize);
-    Span& s = spans[static_cast<size_t>(i)];
-    s.first = first;
-    for (int k = first; k <= last; ++k) {
-      int64_t a = std::max(from, static_cast<int64_t>(k) * dstSize);
-      int64_t b = std::min(to, static_cast<int64_t>(k + 1) * dstSize);
-      s.weights.push_back(static_cast<uint32_t>(b - a));
+    const int64_t from = static_cast<int64_t>(i) * srcSize, to = from + srcSize;  // in 1/dstSize units
+    const int first = static_cast<int>(from / dstSize), last = static_cast<int>((to - 1) / dstSize);
+    axis.first[static_cast<size_t>(i)] = first;
+    for (int k = first; k <= last && k - first < axis.taps; ++k) {
+      const int64_t a = std::max(from, static_cast<int64_t>(k) * dstSize);
+      const int64_t b = std::min(to, static_cast<int64_t>(k + 1) * dstSize);
+      axis.weights[static_cast<size_t>(i) * static_cast<size_t>(axis.taps) + static_cast<size_t>(k - first)] =
+          static_cast<uint32_t>((b - a) / g);
     }
   }
-  return spans;
+  return axis;
+}
+
+// How many bytes may be read from the start of source row y: the rows are
+// stored bottom-up, so every row but the top one is followed by another.
+size_t ReadableFrom(const Surface* s, int y) { return static_cast<size_t>(s->stride) * (y == 0 ? 1u : 2u); }
+
+#ifdef __x86_64__
+// One destination row of a 2:1 reduction on both axes: each byte is
+// (a + b + c + d + 2) / 4 of its 2 x 2 block, with a, c one above the other
+// and b, d the same channel of the next pixel, 3 bytes on. In bytes:
+//   v = avg(a, c), w = avg(b, d) (avg rounds up: a + c = 2v - ((a ^ c) & 1)),
+//   result = avg(v, w) - (((a ^ c) | (b ^ d)) & (v ^ w) & 1),
+// since the rounding-up of the last average is one too many exactly when
+// v + w is odd and one of the first two averages rounded up. Every byte of a
+// 32-byte block is worked out, and the bytes of the even pixels are kept: a
+// period of 96 source bytes gives 48 destination bytes, 9, 8, 7, 9, 8 and 7
+// from its six 16-byte lanes; the loads reach 3 bytes past the period and
+// the stores 9 bytes past it. srcAvail is how many bytes may be read from
+// the start of either row (the rows that follow in memory count). Returns how
+// many destination bytes were done.
+__attribute__((target("avx2"))) inline void HalvePeriod(uint8_t* out, const uint8_t* p0, const uint8_t* p1) {
+  const __m256i one = _mm256_set1_epi8(1);
+  // The kept bytes of the lanes, moved to the start of each lane.
+  const __m256i keep[3] = {_mm256_setr_epi8(0, 1, 2, 6, 7, 8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1, 2, 3, 4, 8, 9, 10,
+                                            14, 15, -1, -1, -1, -1, -1, -1, -1, -1),
+                           _mm256_setr_epi8(0, 4, 5, 6, 10, 11, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 2, 6, 7,
+                                            8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1),
+                           _mm256_setr_epi8(2, 3, 4, 8, 9, 10, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 5, 6, 10,
+                                            11, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1)};
+  // Where the kept bytes of each lane go in the 48 destination bytes.
+  constexpr size_t kAt[6] = {0, 9, 17, 24, 33, 41};
+  for (int j = 0; j < 3; ++j) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 32 * j));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1 + 32 * j));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 32 * j + 3));
+    const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1 + 32 * j + 3));
+    const __m256i v = _mm256_avg_epu8(a, c), w = _mm256_avg_epu8(b, e);
+    const __m256i odd = _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(b, e));
+    const __m256i fix = _mm256_and_si256(_mm256_and_si256(odd, _mm256_xor_si256(v, w)), one);
+    const __m256i mean = _mm256_shuffle_epi8(_mm256_sub_epi8(_mm256_avg_epu8(v, w), fix), keep[j]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kAt[2 * j]), _mm256_castsi256_si128(mean));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kAt[2 * j + 1]), _mm256_extracti128_si256(mean, 1));
+  }
+}
+
+__attribute__((target("avx2"))) size_t HalveRowAvx2(uint8_t* d, const uint8_t* r0, const uint8_t* r1, size_t dstBytes,
+                                                    size_t srcAvail) {
+  size_t o = 0;
+  for (; o + 48 <= dstBytes && 2 * o + 99 <= srcAvail; o += 48) {
+    if (o + 57 <= dstBytes) {
+      HalvePeriod(d + o, r0 + 2 * o, r1 + 2 * o);
+    } else {
+      uint8_t last[64];
+      HalvePeriod(last, r0 + 2 * o, r1 + 2 * o);
+      std::memcpy(d + o, last, 48);
+    }
+  }
+  return o;
+}
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+
+// One destination row of a whole-number enlargement by k along x: each run
+// of 16 destination bytes takes its bytes from one 16-byte window of the
+// source row. The pattern repeats every lcm(16, k) destination pixels.
+struct ReplicatePlan {
+  int periodPixels = 0;  // destination pixels per period
+  int chunks = 0;        // 16-byte chunks per period
+  int sourceStep = 0;    // source bytes per period
+  int reach = 0;         // source bytes a period reads from its start
+  std::vector<int> windowStart;
+  std::vector<std::array<int8_t, 16>> masks;
+  bool usable = false;
+};
+
+ReplicatePlan MakeReplicatePlan(int k) {
+  ReplicatePlan plan;
+  plan.periodPixels = std::lcm(16, k);
+  plan.chunks = plan.periodPixels * 3 / 16;
+  plan.sourceStep = plan.periodPixels / k * 3;
+  if (plan.chunks > 64) return plan;
+  for (int c = 0; c < plan.chunks; ++c) {
+    std::array<int8_t, 16> mask{};
+    int start = (16 * c / 3) / k * 3;  // the source pixel of the chunk's first byte
+    for (int j = 0; j < 16; ++j) {
+      int o = 16 * c + j;
+      int from = (o / 3) / k * 3 + o % 3 - start;
+      if (from < 0 || from > 15) return plan;
+      mask[j] = static_cast<int8_t>(from);
+    }
+    plan.windowStart.push_back(start);
+    plan.reach = std::max(plan.reach, start + 16);
+    plan.masks.push_back(mask);
+  }
+  plan.usable = true;
+  return plan;
+}
+
+// Returns how many destination bytes were done (whole periods whose source
+// windows lie within the srcAvail bytes that may be read from the row start).
+__attribute__((target("ssse3"))) size_t ReplicateRowSsse3(uint8_t* d, const uint8_t* s, size_t dstBytes,
+                                                          size_t srcAvail, const ReplicatePlan& plan) {
+  const size_t periodBytes = static_cast<size_t>(plan.periodPixels) * 3;
+  size_t o = 0, from = 0;
+  for (; o + periodBytes <= dstBytes && from + static_cast<size_t>(plan.reach) <= srcAvail;
+       o += periodBytes, from += static_cast<size_t>(plan.sourceStep)) {
+    for (int c = 0; c < plan.chunks; ++c) {
+      __m128i w =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from + static_cast<size_t>(plan.windowStart[c])));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + o + 16 * static_cast<size_t>(c)),
+                       _mm_shuffle_epi8(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(plan.masks[c].data()))));
+    }
+  }
+  return o;
+}
+const bool kHaveSsse3 = __builtin_cpu_supports("ssse3");
+#endif
+
+// Whole-number enlargements (kx = dw / sw, ky = dh / sh) and the same size:
+// each destination pixel is the source pixel its cell lies in. A destination
+// row is made once per source row and copied to the rows that repeat it.
+void StretchReplicate(Surface* dst, const Surface* src) {
+  const int sw = src->width, sh = src->height, dw = dst->width, dh = dst->height;
+  const int kx = dw / sw, ky = dh / sh;
+  const size_t rowBytes = static_cast<size_t>(dw) * 3;
+#ifdef __x86_64__
+  const ReplicatePlan plan = kx > 1 && kHaveSsse3 ? MakeReplicatePlan(kx) : ReplicatePlan{};
+#endif
+  for (int sy = 0; sy < sh; ++sy) {
+    const uint8_t* s = PixelAt(src, 0, sy);
+    uint8_t* first = PixelAt(dst, 0, sy * ky);
+    if (kx == 1) {
+      std::memcpy(first, s, rowBytes);
+    } else {
+      size_t o = 0;
+#ifdef __x86_64__
+      if (plan.usable) o = ReplicateRowSsse3(first, s, rowBytes, ReadableFrom(src, sy), plan);
+#endif
+      // The rest 3 bytes at a time: the last source pixel of a row may end the
+      // pixel memory.
+      for (size_t x = o / 3; x < static_cast<size_t>(dw); ++x) {
+        const uint8_t* from = s + x / static_cast<size_t>(kx) * 3;
+        first[3 * x] = from[0];
+        first[3 * x + 1] = from[1];
+        first[3 * x + 2] = from[2];
+      }
+    }
+    for (int r = 1; r < ky; ++r) std::memcpy(PixelAt(dst, 0, sy * ky + r), first, rowBytes);
+  }
+}
+
+// 2:1 on both axes: each byte (a + b + c + d + 2) / 4 of its 2 x 2 block.
+void StretchHalve(Surface* dst, const Surface* src) {
+  const size_t dstBytes = static_cast<size_t>(dst->width) * 3;
+  for (int y = 0; y < dst->height; ++y) {
+    uint8_t* d = PixelAt(dst, 0, y);
+    const uint8_t* r0 = PixelAt(src, 0, 2 * y);
+    const uint8_t* r1 = PixelAt(src, 0, 2 * y + 1);
+    size_t o = 0;
+#ifdef __x86_64__
+    if (kHaveAvx2) o = HalveRowAvx2(d, r0, r1, dstBytes, ReadableFrom(src, 2 * y));
+#endif
+    for (; o < dstBytes; o += 3) {
+      const uint8_t *a = r0 + 2 * o, *b = r1 + 2 * o;
+      for (int c = 0; c < 3; ++c) d[o + c] = static_cast<uint8_t>((a[c] + a[c + 3] + b[c] + b[c + 3] + 2u) >> 2);
+    }
+  }
+}
+
+// The general case. Acc is uint32_t when total x 255 fits in it, else
+// uint64_t. The vertical taps are summed first over the whole source row,
+// then the horizontal ones per destination byte.
+template <typename Acc>
+void StretchGeneral(Surface* dst, const Surface* src, const Axis& cols, const Axis& rows) {
+  const int sw = src->width, dw = dst->width, dh = dst->height;
+  const uint64_t total = static_cast<uint64_t>(cols.sum) * rows.sum;
+  const uint64_t half = total / 2;
+  // n / total as (n x magic) >> 56, exact for n < 256 x total when
+  // total <= 2^24: the error of the rounded-up reciprocal times n stays below
+  // one step of the quotient's fraction.
+  const bool useMagic = total <= (uint64_t{1} << 24);
+  const uint64_t magic = useMagic ? ((uint64_t{1} << 56) + total - 1) / total : 0;
+  std::vector<Acc> column(static_cast<size_t>(sw) * 3);
+  const int ctaps = cols.taps, rtaps = rows.taps;
+  for (int y = 0; y < dh; ++y) {
+    const int sy = rows.first[static_cast<size_t>(y)];
+    const uint32_t* wy = &rows.weights[static_cast<size_t>(y) * static_cast<size_t>(rtaps)];
+    {
+      const uint8_t* s = PixelAt(src, 0, sy);
+      const Acc w = wy[0];
+      for (size_t i = 0; i < column.size(); ++i) column[i] = w * s[i];
+    }
+    for (int r = 1; r < rtaps && wy[r] != 0; ++r) {
+      const uint8_t* s = PixelAt(src, 0, sy + r);
+      const Acc w = wy[r];
+      for (size_t i = 0; i < column.size(); ++i) column[i] += w * s[i];
+    }
+    uint8_t* d = PixelAt(dst, 0, y);
+    for (int x = 0; x < dw; ++x, d += 3) {
+      const int sx = cols.first[static_cast<size_t>(x)];
+      const uint32_t* wx = &cols.weights[static_cast<size_t>(x) * static_cast<size_t>(ctaps)];
+      const int n = std::min(ctaps, sw - sx);  // taps past the row have weight 0
+      Acc b = 0, g = 0, r = 0;
+      const Acc* p = &column[static_cast<size_t>(sx) * 3];
+      for (int k = 0; k < n; ++k, p += 3) {
+        const Acc w = wx[k];
+        b += w * p[0];
+        g += w * p[1];
+        r += w * p[2];
+      }
+      if (useMagic) {
+        d[0] = static_cast<uint8_t>(((static_cast<uint64_t>(b) + half) * magic) >> 56);
+        d[1] = static_cast<uint8_t>(((static_cast<uint64_t>(g) + half) * magic) >> 56);
+        d[2] = static_cast<uint8_t>(((static_cast<uint64_t>(r) + half) * magic) >> 56);
+      } else {
+        d[0] = static_cast<uint8_t>((static_cast<uint64_t>(b) + half) / total);
+        d[1] = static_cast<uint8_t>((static_cast<uint64_t>(g) + half) / total);
+        d[2] = static_cast<uint8_t>((static_cast<uint64_t>(r) + half) / total);
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -39,32 +287,20 @@ std::vector<Span> Spans(int srcSize, int dstSize) {
 void StretchHalftone(Surface* dst, const Surface* src) {
   if (dst->pixels == nullptr || src->pixels == nullptr) return;
   const int sw = src->width, sh = src->height, dw = dst->width, dh = dst->height;
-  std::vector<Span> cols = Spans(sw, dw), rows = Spans(sh, dh);
-  // One source row resampled horizontally: per destination column and
-  // channel, the sum of weight x value (at most sw x 255).
-  std::vector<uint64_t> line(static_cast<size_t>(dw) * 3), acc(static_cast<size_t>(dw) * 3);
-  const uint64_t total = static_cast<uint64_t>(sw) * static_cast<uint64_t>(sh);
-  for (int y = 0; y < dh; ++y) {
-    std::fill(acc.begin(), acc.end(), 0);
-    const Span& rs = rows[static_cast<size_t>(y)];
-    for (size_t r = 0; r < rs.weights.size(); ++r) {
-      const uint8_t* srow = PixelAt(src, 0, rs.first + static_cast<int>(r));
-      for (int x = 0; x < dw; ++x) {
-        const Span& cs = cols[static_cast<size_t>(x)];
-        uint64_t b = 0, g = 0, rr = 0;
-        const uint8_t* p = srow + static_cast<size_t>(cs.first) * 3;
-        for (uint32_t w : cs.weights) {
-          b += w * p[0];
-          g += w * p[1];
-          rr += w * p[2];
-          p += 3;
-        }
-        line[3 * x] = b, line[3 * x + 1] = g, line[3 * x + 2] = rr;
-      }
-      uint64_t wy = rs.weights[r];
-      for (size_t i = 0; i < acc.size(); ++i) acc[i] += wy * line[i];
-    }
-    uint8_t* d = PixelAt(dst, 0, y);
-    for (size_t i = 0; i < acc.size(); ++i) d[i] = static_cast<uint8_t>((acc[i] + total / 2) / total);
+  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+  if (sw == 2 * dw && sh == 2 * dh) {
+    StretchHalve(dst, src);
+    return;
+  }
+  if (dw % sw == 0 && dh % sh == 0) {
+    StretchReplicate(dst, src);
+    return;
+  }
+  const Axis cols = MakeAxis(sw, dw), rows = MakeAxis(sh, dh);
+  const uint64_t total = static_cast<uint64_t>(cols.sum) * rows.sum;
+  if (total * 255 + total / 2 <= UINT32_MAX) {
+    StretchGeneral<uint32_t>(dst, src, cols, rows);
+  } else {
+    StretchGeneral<uint64_t>(dst, src, cols, rows);
   }
 }

@@ -233,8 +233,7 @@ __attribute__((target("avx2"))) int BlendBytesAvx2(uint8_t* d, const uint8_t* a,
   const __m256i weights = _mm256_set1_epi16(static_cast<short>(wa | (wb << 8)));
   const __m256i offset = _mm256_set1_epi16(128 * 255);
   const __m256i magic = _mm256_set1_epi16(static_cast<short>(0x8081));
-  int i = 0;
-  for (; i + 32 <= n; i += 32) {
+  auto block = [&](int i) __attribute__((target("avx2"))) {
     __m256i x = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)), bias);
     __m256i y = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i)), bias);
     // unpack and pack work within 128-bit lanes, so the bytes come back in order.
@@ -243,6 +242,16 @@ __attribute__((target("avx2"))) int BlendBytesAvx2(uint8_t* d, const uint8_t* a,
     lo = _mm256_srli_epi16(_mm256_mulhi_epu16(lo, magic), 7);
     hi = _mm256_srli_epi16(_mm256_mulhi_epu16(hi, magic), 7);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+  };
+  int i = 0;
+  for (; i + 32 <= n; i += 32) block(i);
+  // A row's last bytes: one more block that ends at the row's end, over bytes
+  // already done, when the destination is not one of the sources (those
+  // bytes would otherwise be blended twice).
+  auto apart = [n](const uint8_t* p, const uint8_t* q) { return p + n <= q || q + n <= p; };
+  if (i < n && n >= 32 && apart(d, a) && apart(d, b)) {
+    block(n - 32);
+    i = n;
   }
   return i;
 }

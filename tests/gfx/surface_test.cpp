@@ -229,6 +229,25 @@ TEST(SurfaceFormulas, WideRowsMatchThePerPixelRules) {
                                            : (PixelAt(wa.get(), x, y)[c] * 156 + PixelAt(wb.get(), x, y)[c] * 99) / 255;
         ASSERT_EQ(PixelAt(wd.get(), x, y)[c], want) << x << "," << y;
       }
+  // Rows whose length is no multiple of the vector width, at an offset (as
+  // staging fades into the map area), also in place: the destination is
+  // source A, so no byte may be blended twice.
+  OwnedSurface ia(60, 4), ib(60, 4), before(60, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 60; ++x) {
+      DrawShape(ia.get(), x, y, x, y, next() * 0x010305u & 0xFFFFFF, kShapeFill);
+      DrawShape(ib.get(), x, y, x, y, next() * 0x050301u & 0xFFFFFF, kShapeFill);
+    }
+  Blit(before.get(), 0, 0, 60, 4, ia.get(), 0, 0, kBlitCopy);
+  CrossFade(ia.get(), 3, 1, 45, 2, ia.get(), 3, 1, ib.get(), 3, 1, 200, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 60; ++x)
+      for (int c = 0; c < 3; ++c) {
+        uint32_t old = PixelAt(before.get(), x, y)[c];
+        bool inside = x >= 3 && x < 48 && y >= 1 && y < 3;
+        uint32_t want = inside ? (old * 55 + PixelAt(ib.get(), x, y)[c] * 200) / 255 : old;
+        ASSERT_EQ(PixelAt(ia.get(), x, y)[c], want) << "in place at " << x << "," << y;
+      }
   for (int x = 0; x < 256; ++x) DrawShape(src.get(), x, 0, x, 0, static_cast<uint32_t>(x) * 0x010101u, kShapeFill);
   OwnedSurface dark(256, 1);
   for (uint32_t level : {1u, 8u, 100u, 254u, 255u}) {
