@@ -23,3 +23,18 @@ extern uint32_t FadeLevel;  // current step of a fade, shared by the modes
 // Stores the mode and sets SubState to 0. A caller that wants the mode to
 // begin at a later state stores it into SubState right after this call.
 void SetMode(uint32_t mode);
+
+// ---- the main loop's idle wait
+// A step that has nothing to do before the next window event calls
+// IdleUntilInput(); one that has nothing to do before a tick count calls
+// IdleUntil(tick). WakeBy(tick) asks for a pass by that tick without saying
+// that the step is idle (the pulse of the acting country). After a pass in
+// which a step said it is idle and Mode and SubState stayed as they were, the
+// loop sleeps until the next window event or the earliest tick asked for;
+// after any other pass it sleeps 1 ms, as it always has.
+void IdleUntilInput();
+void IdleUntil(uint32_t tick);
+void WakeBy(uint32_t tick);
+// For the loop, after a pass: how many milliseconds it may sleep from now
+// (1 .. longest), and the requests cleared for the next pass.
+uint32_t TakeIdleWait(uint32_t now, bool progressed, uint32_t longest);

@@ -41,9 +41,13 @@ constexpr uint32_t kMaxSoundId = 1000;
 
 FrontImageSlot* Slots() { return EventRunState.frontImages; }
 
+// A step that finds its timer not yet due has nothing to do before it.
 bool TimerDue() {
   // Signed difference: a deadline set just before the tick count wraps still comes due.
-  return EventRunState.stageTimer == 0 || static_cast<int32_t>(GetTickCount() - EventRunState.stageTimer) >= 0;
+  if (EventRunState.stageTimer == 0 || static_cast<int32_t>(GetTickCount() - EventRunState.stageTimer) >= 0)
+    return true;
+  IdleUntil(EventRunState.stageTimer);
+  return false;
 }
 
 // The map area of BackSurface copied into a 500 x 500 surface, and back.
@@ -502,7 +506,10 @@ bool StepStagingWait() {
     case kWaitRollOut:
       return StepRoll();
     case kWaitStageTimer:
-      if (static_cast<int32_t>(GetTickCount() - EventRunState.stageTimer) < 0) return false;
+      if (static_cast<int32_t>(GetTickCount() - EventRunState.stageTimer) < 0) {
+        IdleUntil(EventRunState.stageTimer);
+        return false;
+      }
       EventRunState.currentLine += 1;
       return true;
     default:

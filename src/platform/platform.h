@@ -52,6 +52,9 @@ class PlatformBackend {
   // ---- clock
   virtual uint32_t TickCount() = 0;
   virtual void Sleep(uint32_t ms) = 0;
+  // The main loop's sleep between passes: up to ms milliseconds, ended early
+  // by a window event (which is then handled). A wait of 1 ms is a plain sleep.
+  virtual void WaitForEvents(uint32_t ms) { Sleep(ms); }
 
   // ---- dialogs and the desktop shell
   virtual int MessageBox(const char* caption, const char* text, int type) = 0;

@@ -60,7 +60,7 @@ void ConfirmThen(uint32_t waitState, uint32_t next) {
     SubState = waitState;
     return;
   }
-  if (UiPollChoice() < 0) return;
+  if (UiPollChoice() < 0) return IdleUntilInput();
   UiClearChoices();
   UiDrawChoices();
   SubState = next;
@@ -402,6 +402,7 @@ void StepGamePlay() {
       lastPulse = now;
       UiDrawCountryIcon(GameState.actingCountry, kIconPulse);
     }
+    WakeBy(lastPulse + 16);
   }
 
   if (SubState >= kPlayBattle && SubState <= kPlayBattleLast) {

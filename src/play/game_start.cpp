@@ -84,13 +84,14 @@ void MenuChoice() {
       SetMode(kModeMainMenu);
       break;
     default:
+      IdleUntilInput();  // the next window event wakes the menu
       break;
   }
 }
 
 void LoadChoice() {
   int slot = PolledChoice();
-  if (slot < 0) return;
+  if (slot < 0) return IdleUntilInput();
   if (slot == 5) {
     UiMessage("", true);
     SubState = kStartTitleEvents;  // finds no further title event: the menu again
@@ -187,6 +188,8 @@ int GameStartStep() {
         SubState = kStartCpuLevel;
       } else if (c == 1) {
         SubState = kStartGreatKing;
+      } else {
+        IdleUntilInput();
       }
       break;
     }
@@ -203,6 +206,8 @@ int GameStartStep() {
       if (c >= 0 && c <= 2) {
         GameState.cpuLevel = static_cast<uint32_t>(c);
         SubState = kStartBattleDisplay;
+      } else {
+        IdleUntilInput();
       }
       break;
     }
@@ -217,6 +222,8 @@ int GameStartStep() {
       if (c == 0 || c == 1) {
         GameState.showCpuBattles = static_cast<uint8_t>(c);
         SubState = kStartNewGame;
+      } else {
+        IdleUntilInput();
       }
       break;
     }

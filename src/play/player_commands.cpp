@@ -501,6 +501,7 @@ void StepPlayerCommand() {
           SubState = kCmdFunctions;
           break;
         default:
+          IdleUntilInput();  // the next window event or the pulse wakes the menu
           break;
       }
       return;

@@ -158,6 +158,7 @@ int ActOnButton() {
     case kMenuExit:
       return 0;
     default:
+      IdleUntilInput();  // nothing pressed: the next window event wakes the menu
       return 1;
   }
 }

@@ -89,14 +89,29 @@ int Shutdown() {
   return 1;
 }
 
+namespace {
+constexpr uint32_t kLongestIdleMs = 100;
+}  // namespace
+
 int RunMainLoop(uint64_t maxPasses) {
   for (uint64_t pass = 0; pass < maxPasses; ++pass) {
     // Window events always come first; a closed window ends the loop even in
     // the middle of a fade.
     if (!Platform().ProcessEvents() || QuitSignalled()) return 0;
+    const uint32_t mode = Mode, subState = SubState;
     if (RunModeStep() == 0) return 0;
-    if (MusicState == 0x20) MciPoll();
-    SleepMs(1);
+    if (MusicState == 0x20) {
+      MciPoll();
+      // Looped MCI music is started again when it has stopped: look again
+      // when the range it plays should have ended.
+      uint32_t left = MciDevice.playTo > MciDevice.position ? MciDevice.playTo - MciDevice.position : 1;
+      WakeBy(GetTickCount() + left);
+    }
+    // Between passes the loop sleeps 1 ms, or, when a step waits for input or
+    // a deadline and nothing moved on, until the next window event or that
+    // deadline (and never longer than kLongestIdleMs, which also bounds how
+    // late a quit signal is seen).
+    Platform().WaitForEvents(TakeIdleWait(GetTickCount(), Mode != mode || SubState != subState, kLongestIdleMs));
   }
   return 1;
 }

@@ -25,7 +25,7 @@ void StepTitleFade() {
   uint32_t now = GetTickCount();
   switch (SubState) {
     case kMenuStateFadeIn:
-      if (now < WaitUntil) return;
+      if (now < WaitUntil) return IdleUntil(WaitUntil);
       WaitUntil = now + kTitleFadeIntervalMs;
       FadeLevel = FadeLevel > kTitleFadeStep ? FadeLevel - kTitleFadeStep : 0;
       ShowTitleAt(FadeLevel);
@@ -35,10 +35,14 @@ void StepTitleFade() {
       }
       return;
     case kMenuStateHold:
-      if (now >= WaitUntil) SubState = kMenuStateFadeOut;
+      if (now >= WaitUntil) {
+        SubState = kMenuStateFadeOut;
+      } else {
+        IdleUntil(WaitUntil);
+      }
       return;
     case kMenuStateFadeOut:
-      if (now < WaitUntil) return;
+      if (now < WaitUntil) return IdleUntil(WaitUntil);
       WaitUntil = now + kTitleFadeIntervalMs;
       FadeLevel = FadeLevel + kTitleFadeStep < 255 ? FadeLevel + kTitleFadeStep : 255;
       ShowTitleAt(FadeLevel);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/input.h"
 #include "base/random.h"
@@ -14,6 +15,7 @@
 #include "platform/instance_lock.h"
 #include "shell/app.h"
 #include "shell/dialogs.h"
+#include "shell/title_fade.h"
 
 namespace {
 
@@ -75,6 +77,45 @@ TEST_F(ProgramTest, ClosingTheWindowEndsTheLoopEvenInAnUnknownMode) {
   EXPECT_EQ(hl->clock, 0u);  // no mode step and no sleep after the quit
   Shutdown();                // destroying the destroyed window again is harmless
   Initialise();
+}
+
+// The loop sleeps until the deadline of a timed step or, at the menu, until
+// input: the title sequence reaches the menu at the same tick as with a pass
+// every millisecond, in a fraction of the passes, and every present of the
+// fade happens at the same tick.
+TEST_F(ProgramTest, IdleWaitsEndAtTheDeadlinesTheStepsAskedFor) {
+  auto runTitle = [&](bool jumps, std::vector<uint32_t>* presentTicks) {
+    hl->idleJumps = jumps;
+    hl->waits.clear();
+    int passes = 0;
+    int presents = hl->presentCount;
+    while (!(Mode == kModeMainMenu && SubState == kMenuStateMenu) && passes < 10000) {
+      RunMainLoop(1);
+      ++passes;
+      if (hl->presentCount != presents) presentTicks->push_back(hl->clock), presents = hl->presentCount;
+    }
+    return passes;
+  };
+  std::vector<uint32_t> everyMs, idle;
+  int passesEveryMs = runTitle(false, &everyMs);
+  uint32_t menuTick = hl->clock;
+  Shutdown();
+  Initialise();
+  hl->clock = 0;
+  int passesIdle = runTitle(true, &idle);
+  EXPECT_EQ(hl->clock, menuTick);
+  EXPECT_EQ(idle, everyMs);
+  EXPECT_GT(passesEveryMs, 2500);
+  EXPECT_LT(passesIdle, passesEveryMs / 10);
+  // At the menu nothing is due: the loop waits for input, bounded; a press
+  // moves the menu on and the next wait is the usual millisecond.
+  hl->waits.clear();
+  RunMainLoop(3);
+  EXPECT_EQ(hl->waits, (std::vector<uint32_t>{100, 100, 100}));
+  SetMode(0x2345);  // an unknown mode is no idle step
+  RunMainLoop(2);
+  EXPECT_EQ(hl->waits.back(), 1u);
+  hl->idleJumps = false;
 }
 
 TEST_F(ProgramTest, ShutdownReleasesTheSurfacesAndTheWindow) {

@@ -70,6 +70,13 @@ class HeadlessBackend : public PlatformBackend {
   void GetDesktopSize(int* width, int* height) override;
   uint32_t TickCount() override { return clock; }
   void Sleep(uint32_t ms) override { clock += ms; }
+  // A pass of the main loop is one millisecond of the virtual clock, as the
+  // tests count on, unless idleJumps is set: then the clock goes on by the
+  // whole wait the loop asked for, as a real sleep until the deadline would.
+  void WaitForEvents(uint32_t ms) override {
+    if (idleJumps) waits.push_back(ms);
+    clock += idleJumps ? ms : 1;
+  }
   int MessageBox(const char* caption, const char* text, int type) override;
   bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize,
                   const char* acceptLabel = nullptr) override;
@@ -130,6 +137,8 @@ class HeadlessBackend : public PlatformBackend {
 
   // ---- state open to tests
   uint32_t clock = 0;
+  bool idleJumps = false;
+  std::vector<uint32_t> waits;  // the loop's waits, recorded while idleJumps is set
   bool windowOpen = false;
   bool quitPosted = false;
   std::string windowClass, windowTitle;  // title in Shift-JIS

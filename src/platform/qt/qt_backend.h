@@ -25,6 +25,7 @@ class QtBackend : public PlatformBackend {
   void GetDesktopSize(int* width, int* height) override;
   uint32_t TickCount() override;
   void Sleep(uint32_t ms) override;
+  void WaitForEvents(uint32_t ms) override;
   int MessageBox(const char* caption, const char* text, int type) override;
   bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize,
                   const char* acceptLabel = nullptr) override;
