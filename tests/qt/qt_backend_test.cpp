@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "base/input.h"
 #include "gfx/surface.h"
@@ -160,6 +161,36 @@ TEST_F(QtBackendTest, PressAndReleaseInOnePassStayUntilTheNextPass) {
   EXPECT_EQ(ClickPos.y, 60);
   backend.ProcessEvents();
   EXPECT_EQ(ClickTick, kNoClick);
+}
+
+// The loop's idle wait handles the events that end it: a click that arrives
+// while the loop waits is still one click for the step after the wait, and
+// the wait ends at its deadline when nothing arrives.
+TEST_F(QtBackendTest, ClickDuringTheIdleWaitReachesTheNextStep) {
+  QWidget* w = backend.Window();
+  for (int i = 0; i < 20; ++i) backend.ProcessEvents();
+  // A press and its release queued while the loop sleeps.
+  QTimer::singleShot(20, w, [w] {
+    const QPointF at(30, 70);
+    QCoreApplication::postEvent(
+        w, new QMouseEvent(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(
+        w, new QMouseEvent(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {}));
+  });
+  // A wait ends at the first event; the one that handles the click is the last.
+  uint32_t start = backend.TickCount();
+  while (ClickTick == kNoClick && backend.TickCount() - start < 1000) backend.WaitForEvents(2000);
+  EXPECT_LT(backend.TickCount() - start, 1000u);  // the click ended the wait, not its 2 s
+  backend.ProcessEvents();                        // the top of the pass after the wait
+  EXPECT_NE(ClickTick, kNoClick);
+  EXPECT_EQ(ClickPos.x, 30);
+  backend.ProcessEvents();
+  EXPECT_EQ(ClickTick, kNoClick);
+  start = backend.TickCount();
+  backend.WaitForEvents(30);
+  uint32_t waited = backend.TickCount() - start;
+  EXPECT_GE(waited, 29u);
+  EXPECT_LT(waited, 1000u);
 }
 
 TEST_F(QtBackendTest, PresentShowsTheSurfaceTheRightWayUp) {

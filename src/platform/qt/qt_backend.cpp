@@ -514,7 +514,9 @@ void QtBackend::DestroyMainWindow() {
 }
 
 bool QtBackend::ProcessEvents() {
-  if (window_ != nullptr) window_->StartPass();
+  // Events handled while the loop waited belong to this pass.
+  if (window_ != nullptr && !waitedForEvents_) window_->StartPass();
+  waitedForEvents_ = false;
   // A second copy was started: this window comes to the front instead.
   if (TakeRaiseRequest() && window_ != nullptr) {
     window_->showNormal();
@@ -556,6 +558,8 @@ void QtBackend::WaitForEvents(uint32_t ms) {
   }
   // The event loop blocks until the X connection or a timer has something;
   // the timer ends the wait at the deadline when nothing else does.
+  if (window_ != nullptr) window_->StartPass();
+  waitedForEvents_ = true;
   QTimer deadline;
   deadline.setSingleShot(true);
   deadline.setTimerType(Qt::PreciseTimer);

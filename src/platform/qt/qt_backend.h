@@ -68,6 +68,7 @@ class QtBackend : public PlatformBackend {
 
   QPointer<QtMainWindow> window_;
   bool quit_ = false;
+  bool waitedForEvents_ = false;  // the pass's events began in WaitForEvents
   std::map<ControlHandle, QPointer<QWidget>> controls_;
   QButtonGroup* currentGroup_ = nullptr;
   ControlHandle nextHandle_ = 1;
