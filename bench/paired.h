@@ -27,6 +27,7 @@ struct PairOps {
 };
 
 struct Goal {
+  std::string benchmark, counter;
   std::string label;
   double limit = 0;
   bool atMost = true;  // the figure must be <= limit (else >= limit)
@@ -45,12 +46,15 @@ inline std::vector<std::string>& GoalOrder() {
   return order;
 }
 
-// A figure with a goal: the benchmark of that name sets the counter "figure"
-// in every repetition; the median, min and max over repetitions are printed.
+// A figure with a goal: the benchmark of that name sets the counter (by
+// default "figure") in every repetition; the median, min and max over
+// repetitions are printed.
 inline void AddGoal(const std::string& benchmarkName, const std::string& label, double limit, bool atMost,
-                    const std::string& unit) {
-  if (Goals().count(benchmarkName) == 0) GoalOrder().push_back(benchmarkName);
-  Goal& g = Goals()[benchmarkName];
+                    const std::string& unit, const std::string& counter = "figure") {
+  const std::string key = benchmarkName + "/" + counter;
+  if (Goals().count(key) == 0) GoalOrder().push_back(key);
+  Goal& g = Goals()[key];
+  g.benchmark = benchmarkName, g.counter = counter;
   g.label = label, g.limit = limit, g.atMost = atMost, g.unit = unit;
 }
 
@@ -71,17 +75,17 @@ class GoalReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      auto it = Goals().find(r.run_name.function_name);
-      if (it == Goals().end()) continue;
-      auto c = r.counters.find("figure");
-      if (c == r.counters.end()) continue;
-      Goal& g = it->second;
-      double v = c->second.value;
-      g.measured = true;
-      if (r.run_type == Run::RT_Iteration && g.seen == 0) g.median = g.min = g.max = v;  // a single repetition
-      if (r.aggregate_name == "median") g.median = v, ++g.seen;
-      if (r.aggregate_name == "min") g.min = v;
-      if (r.aggregate_name == "max") g.max = v;
+      for (auto& [key, g] : Goals()) {
+        if (g.benchmark != r.run_name.function_name) continue;
+        auto c = r.counters.find(g.counter);
+        if (c == r.counters.end()) continue;
+        double v = c->second.value;
+        g.measured = true;
+        if (r.run_type == Run::RT_Iteration && g.seen == 0) g.median = g.min = g.max = v;  // a single repetition
+        if (r.aggregate_name == "median") g.median = v, ++g.seen;
+        if (r.aggregate_name == "min") g.min = v;
+        if (r.aggregate_name == "max") g.max = v;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }

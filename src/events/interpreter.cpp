@@ -541,7 +541,7 @@ void ResetEventScan() {
 bool StartNextEvent(uint32_t triggerKind) {
   uint32_t kind = triggerKind & 0xFF;
   for (uint32_t e = EventRunState.currentEvent; e < kEventCount; ++e) {
-    if (Events[e].lines[0].kind == kind) {
+    if (EventTriggerKinds[e] == kind && Events[e].lines[0].kind == kind) {
       StartEventAt(e);
       return true;
     }

@@ -139,11 +139,15 @@ int NearestOwnNeighbourTo(uint32_t front) {
   const Country& a = Acting();
   int best = -1;
   uint32_t bestDistance = 0;
+  // One search for the distances of all neighbours (the routes are one-way,
+  // so it runs from the front backwards).
+  uint32_t steps[kCountryCount];
+  OwnRouteDistancesTo(front, true, steps);
   for (uint32_t slot : a.routes) {
     if (slot == kNone) break;
     const Country* n = RouteCountry(slot);
     if (!n || n->greatKing != a.greatKing) continue;
-    uint32_t d = OwnRouteDistance(slot, front, true);
+    uint32_t d = steps[slot];
     if (d == 0) continue;
     if (best < 0 || d < bestDistance) {
       best = static_cast<int>(slot);

@@ -434,6 +434,53 @@ bool IsFrontCountry(uint32_t country, uint32_t greatKing, bool stopAtEmpty) {
   return false;
 }
 
+void OwnRouteDistancesTo(uint32_t to, bool stopAtEmpty, uint32_t steps[kCountryCount]) {
+  for (int i = 0; i < kCountryCount; ++i) steps[i] = 0;
+  const Country* goal = CountryAt(to);
+  if (!goal) return;
+  const uint32_t greatKing = goal->greatKing;
+  // The routes of the great king's countries, reversed: into[first[v] ..
+  // first[v + 1] - 1] are the countries with a route to v that a search from
+  // them would follow (v placed and of the same great king). Any country of
+  // the great king can start a search; only placed ones are passed through.
+  uint16_t first[kCountryCount + 1] = {};
+  uint8_t into[kCountryCount * kRouteCount];
+  auto forEachRoute = [&](auto fn) {
+    for (int c = 0; c < kCountryCount; ++c) {
+      if (Countries[c].greatKing != greatKing) continue;
+      for (uint32_t slot : Countries[c].routes) {
+        if (slot == kNone) {
+          if (stopAtEmpty) break;
+          continue;
+        }
+        const Country* n = RouteCountry(slot);
+        if (n && n->greatKing == greatKing) fn(c, slot);
+      }
+    }
+  };
+  forEachRoute([&](int, uint32_t v) { ++first[v + 1]; });
+  for (int v = 0; v < kCountryCount; ++v) first[v + 1] = static_cast<uint16_t>(first[v + 1] + first[v]);
+  uint16_t fill[kCountryCount];
+  for (int v = 0; v < kCountryCount; ++v) fill[v] = first[v];
+  forEachRoute([&](int c, uint32_t v) { into[fill[v]++] = static_cast<uint8_t>(c); });
+
+  uint8_t seen[kCountryCount] = {};
+  uint8_t queue[kCountryCount];
+  int head = 0, tail = 0;
+  queue[tail++] = static_cast<uint8_t>(to);
+  seen[to] = 1;
+  while (head < tail) {
+    const uint8_t v = queue[head++];
+    for (int k = first[v]; k < first[v + 1]; ++k) {
+      const uint8_t u = into[k];
+      if (seen[u]) continue;
+      seen[u] = 1;
+      steps[u] = steps[v] + 1;
+      queue[tail++] = u;
+    }
+  }
+}
+
 uint32_t OwnRouteDistance(uint32_t from, uint32_t to, bool stopAtEmpty) {
   const Country* start = CountryAt(from);
   const Country* goal = CountryAt(to);

@@ -110,3 +110,6 @@ bool IsFrontCountry(uint32_t country, uint32_t greatKing, bool stopAtEmpty);
 // Route steps from one country to another through countries of the first
 // one's great king (breadth-first, up to 99 steps); 0 when there is no path.
 uint32_t OwnRouteDistance(uint32_t from, uint32_t to, bool stopAtEmpty = true);
+// OwnRouteDistance(from, to, stopAtEmpty) for every from at once, in
+// steps[from], by one search from `to` along the routes backwards.
+void OwnRouteDistancesTo(uint32_t to, bool stopAtEmpty, uint32_t steps[kCountryCount]);

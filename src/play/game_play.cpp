@@ -73,8 +73,8 @@ bool BattleInvolvesPlayer() {
 }
 
 bool AnyEventOfKind(uint32_t kind) {
-  for (const Event& e : Events)
-    if (e.lines[0].kind == kind) return true;
+  for (int e = 0; e < kEventCount; ++e)
+    if (EventTriggerKinds[e] == kind && Events[e].lines[0].kind == kind) return true;
   return false;
 }
 
@@ -320,6 +320,7 @@ int LowestPlacedCountry() {
 }
 
 void SetUpNewGame() {
+  RebuildEventIndex();  // a game starts from the events as they are now
   UiClearChoices();
   GameState.year = Settings.startYear;
   GameState.month = Settings.startMonth;

@@ -57,7 +57,8 @@ void TitleScreen() {
   Blit(&BackSurface, 0, 0, 800, 600, &SkinSurface, 0, 0, kBlitCopy);
   GameState.playerGreatKing = kSpectator;
   GameState.confirmationsOff = 0;
-  ClearFrontImages();  // the ten event picture slots
+  ClearFrontImages();   // the ten event picture slots
+  RebuildEventIndex();  // play starts from the events as they are now
   UiRebuildMap();
   UiRedrawMap(0);
   UiMessage("", false);

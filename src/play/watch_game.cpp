@@ -99,6 +99,7 @@ SpectatorRunResult RunSpectatorGame(uint32_t cpuLevel, uint32_t months) {
   GameState.playerGreatKing = kSpectator;
   GameState.confirmationsOff = 0;
   ClearFrontImages();
+  RebuildEventIndex();  // play starts from the events as they are now
   ResetEventScan();
   bool switched = false;
   if (!RunStartEvents(TriggerTitle, &r, &switched)) {

@@ -118,6 +118,7 @@ void ReadLayout(StreamReader& s, int version, void (*progress)(int)) {
   if (version < kVersionCompactEvents) SetDefaultSettings(&Settings, true);
   ScenarioBlocks(s, layout, progress);
   if (version < kVersionCompactEvents) ApplyOldVersionRules(version, layout);
+  RebuildEventIndex();
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ char ScenarioNames[kScenarioNameCount][kScenarioNameSize];
 int32_t ParameterMaxima[kParameterMaximumCount];
 int32_t CpuThinking[kCpuThinkingCount];
 Event Events[kEventCount];
+uint32_t EventTriggerKinds[kEventCount];
+
+void RebuildEventIndex() {
+  for (int e = 0; e < kEventCount; ++e) EventTriggerKinds[e] = Events[e].lines[0].kind;
+}
 char ScenarioFileName[260];
 
 uint32_t EventVariable[kEventVariableCount];
@@ -75,6 +80,7 @@ void ClearScenarioTables(bool withEvents) {
   std::memset(ScenarioNames, 0, sizeof ScenarioNames);
   std::memset(ParameterMaxima, 0, sizeof ParameterMaxima);
   std::memset(CpuThinking, 0, sizeof CpuThinking);
+  if (withEvents) RebuildEventIndex();
 }
 
 void SetDefaultCharacterColours() {
@@ -138,6 +144,7 @@ void BuildDefaultEvents() {
   tax.lines[1] = EventLine{LineKind::Branch, 1, 0, 1, 3};
   tax.lines[2].kind = LineKind::EndEvent;
   tax.lines[3] = EventLine{LineKind::RegionParameters, 0, 2, 0, 500, 0};
+  RebuildEventIndex();
 }
 
 void ResetScenario() {

@@ -199,4 +199,35 @@ TEST_F(Battle, OwnRouteDistanceWalksOnlyOwnCountriesAndStopsAtAnEmptySlot) {
   EXPECT_EQ(OwnRouteDistance(0, 5), 2u);
 }
 
+// The one search backwards from a goal gives every start's distance as the
+// search from that start does, on random one-way maps with a few great
+// kings, unplaced countries, empty slots and slots outside the table.
+TEST_F(Battle, DistancesToAGoalAreThoseOfEachStart) {
+  uint32_t seed = 77;
+  auto next = [&](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int map = 0; map < 40; ++map) {
+    for (int c = 0; c < kCountryCount; ++c) {
+      Country& k = Countries[c];
+      k.x = next(10) == 0 ? kNone : next(500);
+      k.greatKing = 1 + next(map % 2 == 0 ? 2 : 4);
+      for (uint32_t& r : k.routes) {
+        uint32_t pick = next(20);
+        r = pick == 0 ? kNone : pick == 1 ? 150 : next(kCountryCount);
+      }
+    }
+    for (bool stopAtEmpty : {true, false}) {
+      for (uint32_t to = 0; to < static_cast<uint32_t>(kCountryCount); to += 7) {
+        uint32_t steps[kCountryCount];
+        OwnRouteDistancesTo(to, stopAtEmpty, steps);
+        for (uint32_t from = 0; from < static_cast<uint32_t>(kCountryCount); ++from)
+          ASSERT_EQ(steps[from], OwnRouteDistance(from, to, stopAtEmpty))
+              << "map " << map << " from " << from << " to " << to << " stopAtEmpty " << stopAtEmpty;
+      }
+    }
+  }
+}
+
 }  // namespace
