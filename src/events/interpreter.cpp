@@ -540,8 +540,9 @@ void ResetEventScan() {
 
 bool StartNextEvent(uint32_t triggerKind) {
   uint32_t kind = triggerKind & 0xFF;
-  for (uint32_t e = EventRunState.currentEvent; e < kEventCount; ++e) {
-    if (EventTriggerKinds[e] == kind && Events[e].lines[0].kind == kind) {
+  for (int k = EventKindStart[kind]; k < EventKindStart[kind + 1]; ++k) {
+    uint32_t e = EventsByKind[k];
+    if (e >= EventRunState.currentEvent && Events[e].lines[0].kind == kind) {
       StartEventAt(e);
       return true;
     }

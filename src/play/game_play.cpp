@@ -73,8 +73,9 @@ bool BattleInvolvesPlayer() {
 }
 
 bool AnyEventOfKind(uint32_t kind) {
-  for (int e = 0; e < kEventCount; ++e)
-    if (EventTriggerKinds[e] == kind && Events[e].lines[0].kind == kind) return true;
+  if (kind > 255) return false;
+  for (int k = EventKindStart[kind]; k < EventKindStart[kind + 1]; ++k)
+    if (Events[EventsByKind[k]].lines[0].kind == kind) return true;
   return false;
 }
 

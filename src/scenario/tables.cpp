@@ -15,10 +15,20 @@ char ScenarioNames[kScenarioNameCount][kScenarioNameSize];
 int32_t ParameterMaxima[kParameterMaximumCount];
 int32_t CpuThinking[kCpuThinkingCount];
 Event Events[kEventCount];
-uint32_t EventTriggerKinds[kEventCount];
+uint16_t EventKindStart[257];
+uint8_t EventsByKind[kEventCount];
 
 void RebuildEventIndex() {
-  for (int e = 0; e < kEventCount; ++e) EventTriggerKinds[e] = Events[e].lines[0].kind;
+  // A counting sort by kind keeps the events of one kind in ascending order.
+  uint16_t count[257] = {};
+  for (const Event& e : Events)
+    if (e.lines[0].kind < 256) ++count[e.lines[0].kind + 1];
+  for (int k = 0; k < 256; ++k) count[k + 1] = static_cast<uint16_t>(count[k + 1] + count[k]);
+  std::memcpy(EventKindStart, count, sizeof count);
+  for (int e = 0; e < kEventCount; ++e) {
+    uint32_t k = Events[e].lines[0].kind;
+    if (k < 256) EventsByKind[count[k]++] = static_cast<uint8_t>(e);
+  }
 }
 char ScenarioFileName[260];
 

@@ -282,12 +282,15 @@ extern int32_t ParameterMaxima[kParameterMaximumCount];
 extern int32_t CpuThinking[kCpuThinkingCount];
 extern Event Events[kEventCount];
 
-// The trigger kind of every event (the kind of its line 0), kept beside the
-// table so that a trigger point finds its events without reading 200 records
-// 61 KB apart. Whatever fills or edits Events calls RebuildEventIndex(): the
+// The events by trigger kind (the kind of line 0), kept beside the table so
+// that a trigger point finds its events without reading 200 records 61 KB
+// apart: the events of kind k (k < 256; no trigger has a larger kind) are
+// EventsByKind[EventKindStart[k] .. EventKindStart[k + 1] - 1], in ascending
+// order. Whatever fills or edits Events calls RebuildEventIndex(): the
 // scenario reader, ResetScenario, the default events, the start of a game
 // and the event editor; the interpreter checks every hit against the event.
-extern uint32_t EventTriggerKinds[kEventCount];
+extern uint16_t EventKindStart[257];
+extern uint8_t EventsByKind[kEventCount];
 void RebuildEventIndex();
 
 // The scenario file's name without folder, with its ".hmd" extension

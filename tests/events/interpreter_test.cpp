@@ -37,6 +37,7 @@ class Interpreter : public ::testing::Test {
   EventLine& Line(int e, int n) { return Events[e].lines[n]; }
   // Runs every event of the kind as a trigger point does.
   void RunAll(uint32_t kind) {
+    RebuildEventIndex();  // the events were written straight into the table
     ResetEventScan();
     SubState = 1;
     for (int guard = 0; guard < 1000; ++guard)
@@ -44,6 +45,41 @@ class Interpreter : public ::testing::Test {
     FAIL() << "trigger point did not end";
   }
 };
+
+// The index by trigger kind finds, from any event on, the first event of
+// that kind at or after it, as a scan of line 0 of every event does; an
+// event whose kind changed since the index was built is never started for
+// its old kind.
+TEST_F(Interpreter, TriggerIndexFindsWhatAScanOfTheEventsFinds) {
+  uint32_t seed = 5;
+  const uint32_t kinds[] = {0, TriggerTitle, TriggerOpening, TriggerMonthStart, TriggerTurnStart, 300, 0x1FF};
+  for (int e = 0; e < kEventCount; ++e) {
+    seed = seed * 1103515245u + 12345u;
+    Line(e, 0).kind = kinds[(seed >> 16) % 7];
+  }
+  RebuildEventIndex();
+  for (uint32_t kind : kinds) {
+    for (uint32_t from : {0u, 1u, 57u, 198u, 199u, 200u, 5000u}) {
+      uint32_t want = kEventCount;
+      for (uint32_t e = from; e < static_cast<uint32_t>(kEventCount); ++e)
+        if (Events[e].lines[0].kind == (kind & 0xFF)) {
+          want = e;
+          break;
+        }
+      RebuildEventIndex();  // the events were written straight into the table
+      ResetEventScan();
+      EventRunState.currentEvent = from;
+      bool found = StartNextEvent(kind);
+      EXPECT_EQ(found, want < static_cast<uint32_t>(kEventCount)) << kind << " from " << from;
+      if (found) {
+        EXPECT_EQ(EventRunState.currentEvent, want) << kind << " from " << from;
+      }
+    }
+  }
+  for (int e = 0; e < kEventCount; ++e) Line(e, 0).kind = 0;  // and no new index
+  ResetEventScan();
+  EXPECT_FALSE(StartNextEvent(TriggerTurnStart));
+}
 
 TEST_F(Interpreter, EndEventOneInTheFirstStopsTheSecond) {
   Line(3, 0).kind = TriggerTurnStart;
@@ -171,6 +207,7 @@ TEST_F(Interpreter, ConfirmWaitsOnlyWithConfirmationsOnAndDecisionsAreReported) 
   Line(0, 1).kind = LineKind::ShowText;
   Line(0, 2) = EventLine{LineKind::VariableOperation, 0x30, 1, 2, 0, 0, 0};
   GameState.confirmationsOff = 0;
+  RebuildEventIndex();  // the events were written straight into the table
   ResetEventScan();
   SubState = 1;
   EXPECT_FALSE(RunTriggerPoint(TriggerOpening, 1, 2));  // waits for "確認"
@@ -181,6 +218,7 @@ TEST_F(Interpreter, ConfirmWaitsOnlyWithConfirmationsOnAndDecisionsAreReported) 
   EXPECT_TRUE(RunTriggerPoint(TriggerOpening, 1, 2));
   Line(0, 1) = EventLine{LineKind::Choices};
   std::memcpy(Line(0, 1).text, "Yes       No", 12);
+  RebuildEventIndex();  // the events were written straight into the table
   ResetEventScan();
   SubState = 1;
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(RunTriggerPoint(TriggerOpening, 1, 2));
@@ -265,6 +303,7 @@ class EventDialogs : public Interpreter {
   }
   void TearDown() override { SetPresentation(nullptr); }
   void Run() {
+    RebuildEventIndex();  // the events were written straight into the table
     ResetEventScan();
     SubState = 1;
     for (int i = 0; i < 50; ++i)

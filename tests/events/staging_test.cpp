@@ -285,6 +285,7 @@ TEST_F(StagingTest, InterpreterWaitsOnEachTimedLineInTurn) {
   Line(4).kind = LineKind::EndEvent;
   for (int e = 0; e < kEventCount; ++e)
     if (e != 10) Events[e].lines[0].kind = TriggerInvalid;
+  RebuildEventIndex();  // the events were written straight into the table
   ResetEventScan();
   ASSERT_TRUE(StartNextEvent(TriggerOpening));
   uint32_t start = hl->clock;

@@ -24,6 +24,7 @@ class TurnLoop : public ::testing::Test {
   // Steps the loop until the next arrival at sub-state 0, recording the turns taken.
   std::vector<uint32_t> RunOneMonth() {
     std::vector<uint32_t> turns;
+    RebuildEventIndex();  // the tests write their events straight into the table
     SetMode(kModeGamePlay);
     SubState = kPlayMonthStart;
     uint32_t month = GameState.month;
@@ -230,6 +231,7 @@ TEST_F(TurnLoop, EndEventTwoEndsTheMonthAndAMonthChangeByAnEventCounts) {
   std::memset(Events, 0, sizeof Events);
   Events[5].lines[0].kind = TriggerTurnEnd;
   Events[5].lines[1] = EventLine{LineKind::GameSetting, 3, 9};
+  RebuildEventIndex();  // as the event editor does
   r = ContinueSpectatorGame(1);
   ASSERT_EQ(r.status, kRunReachedMonths);
   EXPECT_EQ(GameState.month, 9u);
