@@ -189,6 +189,7 @@ bool LoadAndResume(int slot) {
   }
   UiClearChoices();
   UiDrawChoices();
+  ForgetMapAnswers();  // the saved game's owners
   SetMode(kModeGamePlay);
   SubState = GameState.resumeState;
   UiRebuildMap();

@@ -128,8 +128,9 @@ int WeakestOwnFrontNeighbour() {
 int WeakestOwnFrontCountry() {
   uint32_t greatKing = Acting().greatKing;
   int best = -1;
+  const uint8_t* front = OwnFrontCountries();
   for (int i = 0; i < kCountryCount; ++i) {
-    if (!IsPlaced(Countries[i]) || !IsFrontCountry(i, greatKing, true)) continue;
+    if (!IsPlaced(Countries[i]) || Countries[i].greatKing != greatKing || !front[i]) continue;
     if (best < 0 || Countries[i].soldiers < Countries[best].soldiers) best = i;
   }
   return best;
@@ -141,8 +142,7 @@ int NearestOwnNeighbourTo(uint32_t front) {
   uint32_t bestDistance = 0;
   // One search for the distances of all neighbours (the routes are one-way,
   // so it runs from the front backwards).
-  uint32_t steps[kCountryCount];
-  OwnRouteDistancesTo(front, true, steps);
+  const uint8_t* steps = OwnStepsTo(front);
   for (uint32_t slot : a.routes) {
     if (slot == kNone) break;
     const Country* n = RouteCountry(slot);

@@ -481,6 +481,50 @@ void OwnRouteDistancesTo(uint32_t to, bool stopAtEmpty, uint32_t steps[kCountryC
   }
 }
 
+namespace {
+
+// What the answers below depend on, as they were when they were worked out.
+struct MapAnswers {
+  bool valid = false;
+  uint32_t owner[kCountryCount];
+  uint8_t front[kCountryCount];
+  bool haveSteps[kCountryCount];
+  uint8_t steps[kCountryCount][kCountryCount];
+};
+MapAnswers g_map;
+
+MapAnswers& CurrentMapAnswers() {
+  // The owners compared without branches: far cheaper than one search of the map.
+  uint32_t differ = g_map.valid ? 0 : 1;
+  for (int i = 0; i < kCountryCount; ++i) differ |= Countries[i].greatKing ^ g_map.owner[i];
+  if (differ == 0) return g_map;
+  for (int i = 0; i < kCountryCount; ++i) g_map.owner[i] = Countries[i].greatKing;
+  for (int i = 0; i < kCountryCount; ++i)
+    g_map.front[i] = IsFrontCountry(static_cast<uint32_t>(i), Countries[i].greatKing, true) ? 1 : 0;
+  std::memset(g_map.haveSteps, 0, sizeof g_map.haveSteps);
+  g_map.valid = true;
+  return g_map;
+}
+
+}  // namespace
+
+void ForgetMapAnswers() { g_map.valid = false; }
+
+const uint8_t* OwnFrontCountries() { return CurrentMapAnswers().front; }
+
+const uint8_t* OwnStepsTo(uint32_t to) {
+  static const uint8_t kNoSteps[kCountryCount] = {};
+  if (to >= static_cast<uint32_t>(kCountryCount)) return kNoSteps;
+  MapAnswers& m = CurrentMapAnswers();
+  if (!m.haveSteps[to]) {
+    uint32_t steps[kCountryCount];
+    OwnRouteDistancesTo(to, true, steps);
+    for (int i = 0; i < kCountryCount; ++i) m.steps[to][i] = static_cast<uint8_t>(steps[i]);  // at most 99
+    m.haveSteps[to] = true;
+  }
+  return m.steps[to];
+}
+
 uint32_t OwnRouteDistance(uint32_t from, uint32_t to, bool stopAtEmpty) {
   const Country* start = CountryAt(from);
   const Country* goal = CountryAt(to);

@@ -113,3 +113,16 @@ uint32_t OwnRouteDistance(uint32_t from, uint32_t to, bool stopAtEmpty = true);
 // OwnRouteDistance(from, to, stopAtEmpty) for every from at once, in
 // steps[from], by one search from `to` along the routes backwards.
 void OwnRouteDistancesTo(uint32_t to, bool stopAtEmpty, uint32_t steps[kCountryCount]);
+
+// The same answers kept for as long as the map stays as it is: who owns each
+// country, which are placed and their routes. The turns of one month ask the
+// same questions of the same map; the first ask after a country changed
+// hands works them out again. Placement and routes do not change in play:
+// whatever changes them (a scenario read, the editor, a saved game loaded,
+// a test) calls ForgetMapAnswers(), as the start of every game does.
+void ForgetMapAnswers();
+// IsFrontCountry(i, the great king of i, true) for every country i, 1 or 0,
+// valid until the next call.
+const uint8_t* OwnFrontCountries();
+// OwnRouteDistance(from, to, true) for every from, valid until the next call.
+const uint8_t* OwnStepsTo(uint32_t to);

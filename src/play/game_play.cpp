@@ -321,7 +321,8 @@ int LowestPlacedCountry() {
 }
 
 void SetUpNewGame() {
-  RebuildEventIndex();  // a game starts from the events as they are now
+  RebuildEventIndex();  // a game starts from the events and the map as they are now
+  ForgetMapAnswers();
   UiClearChoices();
   GameState.year = Settings.startYear;
   GameState.month = Settings.startMonth;

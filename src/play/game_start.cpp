@@ -15,6 +15,7 @@
 #include "game/map_view.h"
 #include "game/panels.h"
 #include "game/play_ui.h"
+#include "game/rules.h"
 #include "gfx/choice_panel.h"
 #include "gfx/message_window.h"
 #include "gfx/screen.h"
@@ -58,7 +59,8 @@ void TitleScreen() {
   GameState.playerGreatKing = kSpectator;
   GameState.confirmationsOff = 0;
   ClearFrontImages();   // the ten event picture slots
-  RebuildEventIndex();  // play starts from the events as they are now
+  RebuildEventIndex();  // play starts from the events and the map as they are now
+  ForgetMapAnswers();
   UiRebuildMap();
   UiRedrawMap(0);
   UiMessage("", false);

@@ -4,6 +4,7 @@
 #include "base/app_state.h"
 #include "events/interpreter.h"
 #include "game/play_ui.h"
+#include "game/rules.h"
 #include "play/game_play.h"
 #include "scenario/tables.h"
 
@@ -99,7 +100,8 @@ SpectatorRunResult RunSpectatorGame(uint32_t cpuLevel, uint32_t months) {
   GameState.playerGreatKing = kSpectator;
   GameState.confirmationsOff = 0;
   ClearFrontImages();
-  RebuildEventIndex();  // play starts from the events as they are now
+  RebuildEventIndex();  // play starts from the events and the map as they are now
+  ForgetMapAnswers();
   ResetEventScan();
   bool switched = false;
   if (!RunStartEvents(TriggerTitle, &r, &switched)) {

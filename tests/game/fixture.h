@@ -23,6 +23,7 @@ inline void FreshGame() {
   SetPresentation(nullptr);
   RulesMessageText[0] = 0;
   SeedRandom(1);
+  ForgetMapAnswers();
 }
 
 // Places country i, owned by greatKing and governed by king, with the given resources.
@@ -30,6 +31,7 @@ inline Country& Place(int i, uint32_t greatKing, uint32_t king, uint32_t soldier
                       uint32_t food = 0) {
   Country& c = Countries[i];
   c.x = 10 + i;
+  ForgetMapAnswers();  // the map changed, as the editor changes it
   c.y = 10;
   c.greatKing = greatKing;
   c.king = king;
@@ -44,6 +46,7 @@ inline void Routes(int i, std::initializer_list<uint32_t> to) {
   for (uint32_t& r : Countries[i].routes) r = kNone;
   int n = 0;
   for (uint32_t t : to) Countries[i].routes[n++] = t;
+  ForgetMapAnswers();
 }
 
 // Routes both ways between a and b (appended to the first empty slots).
@@ -57,6 +60,7 @@ inline void Link(int a, int b) {
   };
   add(a, b);
   add(b, a);
+  ForgetMapAnswers();
 }
 
 inline void Ability(uint32_t id, uint32_t combat, uint32_t politics, uint32_t leadership, uint32_t experience) {
