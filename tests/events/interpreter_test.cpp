@@ -233,6 +233,7 @@ TEST_F(Interpreter, AnEventThatLoopsYieldsEachPassAndGoesOnWhereItStopped) {
   Line(4, 0).kind = TriggerTurnStart;
   Line(4, 1) = EventLine{LineKind::VariableOperation, 0x30, 1, 0, 0, 0, 2};  // GV[2] += 1
   Line(4, 2) = EventLine{LineKind::EventControl, 0, 1};                      // back to line 1
+  RebuildEventIndex();  // the events were written straight into the table
   ResetEventScan();
   SubState = 1;
   EXPECT_FALSE(RunTriggerPoint(TriggerTurnStart, 1, 2));
