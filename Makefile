@@ -31,7 +31,9 @@ test: setup
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j$(JOBS)
-	@set -e; for b in build/bench/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" $(ARGS); done
+	@set -e; for b in build/bench/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
+	  case "$${b##*/}" in bench_qt_*) bench/with_x.sh "$$b" $(ARGS);; *) "$$b" $(ARGS);; esac; done
+	@echo "== bench/idle_cpu.sh"; bench/with_x.sh bench/idle_cpu.sh build/bench
 
 # Every target runs for FUZZ_SECONDS (a crash does not stop the others; each
 # target's fuzz/NAME.options adds its own flags, such as the input size), then
