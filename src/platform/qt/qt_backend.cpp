@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <algorithm>
@@ -513,7 +514,9 @@ void QtBackend::DestroyMainWindow() {
 }
 
 bool QtBackend::ProcessEvents() {
-  if (window_ != nullptr) window_->StartPass();
+  // Events handled while the loop waited belong to this pass.
+  if (window_ != nullptr && !waitedForEvents_) window_->StartPass();
+  waitedForEvents_ = false;
   // A second copy was started: this window comes to the front instead.
   if (TakeRaiseRequest() && window_ != nullptr) {
     window_->showNormal();
@@ -547,6 +550,22 @@ void QtBackend::GetDesktopSize(int* width, int* height) {
 
 uint32_t QtBackend::TickCount() { return MonotonicMs(); }
 void QtBackend::Sleep(uint32_t ms) { SleepRealMs(ms); }
+
+void QtBackend::WaitForEvents(uint32_t ms) {
+  if (ms <= 1) {
+    SleepRealMs(ms);
+    return;
+  }
+  // The event loop blocks until the X connection or a timer has something;
+  // the timer ends the wait at the deadline when nothing else does.
+  if (window_ != nullptr) window_->StartPass();
+  waitedForEvents_ = true;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
+  deadline.start(static_cast<int>(ms));
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
 
 int QtBackend::MessageBox(const char* caption, const char* text, int type) {
   QMessageBox box(window_);
