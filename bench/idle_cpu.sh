@@ -72,13 +72,17 @@ xdotool key Return
 sleep 5
 measure "Idle CPU, main thread, title menu of the demo, ${seconds} s" 1
 
-# 初めから, a great king, 普通, no CPU battles shown, through the opening.
+# 初めから, 緋ノ宮's great king, 決定, 普通, no CPU battles shown; the opening's
+# roll and pictures, its OK clicks and the fade back to the map.
 slot 0
 click 42 120
 slot 0
 slot 1
-slot 1
-for _ in 1 2 3 4; do slot 0; done
+slot 1 1.5
+sleep 17
+slot 0 1
+slot 0 2
+slot 0 2  # それではゲームスタートです。
 sleep 2
 measure "Idle CPU, main thread, command menu with the pulse, ${seconds} s" 2
 

@@ -117,9 +117,11 @@ int StrongestEnemyNeighbour(bool attackableOnly) {
 int WeakestOwnFrontNeighbour() {
   const Country& a = Acting();
   int best = -1;
+  const uint8_t* front = OwnFrontCountries(false);
   for (uint32_t slot : a.routes) {
     const Country* n = RouteCountry(slot);
-    if (!n || !IsFrontCountry(slot, a.greatKing, false)) continue;
+    // IsFrontCountry(slot, a.greatKing, false): of the same great king, and a front.
+    if (!n || n->greatKing != a.greatKing || !front[slot]) continue;
     if (best < 0 || n->soldiers < Countries[best].soldiers) best = static_cast<int>(slot);
   }
   return best;

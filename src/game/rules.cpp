@@ -487,7 +487,8 @@ namespace {
 struct MapAnswers {
   bool valid = false;
   uint32_t owner[kCountryCount];
-  uint8_t front[kCountryCount];
+  uint8_t front[kCountryCount];     // read up to the first empty slot
+  uint8_t frontAny[kCountryCount];  // every slot read
   bool haveSteps[kCountryCount];
   uint8_t steps[kCountryCount][kCountryCount];
 };
@@ -499,8 +500,10 @@ MapAnswers& CurrentMapAnswers() {
   for (int i = 0; i < kCountryCount; ++i) differ |= Countries[i].greatKing ^ g_map.owner[i];
   if (differ == 0) return g_map;
   for (int i = 0; i < kCountryCount; ++i) g_map.owner[i] = Countries[i].greatKing;
-  for (int i = 0; i < kCountryCount; ++i)
+  for (int i = 0; i < kCountryCount; ++i) {
     g_map.front[i] = IsFrontCountry(static_cast<uint32_t>(i), Countries[i].greatKing, true) ? 1 : 0;
+    g_map.frontAny[i] = IsFrontCountry(static_cast<uint32_t>(i), Countries[i].greatKing, false) ? 1 : 0;
+  }
   std::memset(g_map.haveSteps, 0, sizeof g_map.haveSteps);
   g_map.valid = true;
   return g_map;
@@ -510,7 +513,10 @@ MapAnswers& CurrentMapAnswers() {
 
 void ForgetMapAnswers() { g_map.valid = false; }
 
-const uint8_t* OwnFrontCountries() { return CurrentMapAnswers().front; }
+const uint8_t* OwnFrontCountries(bool stopAtEmpty) {
+  MapAnswers& m = CurrentMapAnswers();
+  return stopAtEmpty ? m.front : m.frontAny;
+}
 
 const uint8_t* OwnStepsTo(uint32_t to) {
   static const uint8_t kNoSteps[kCountryCount] = {};

@@ -121,8 +121,8 @@ void OwnRouteDistancesTo(uint32_t to, bool stopAtEmpty, uint32_t steps[kCountryC
 // whatever changes them (a scenario read, the editor, a saved game loaded,
 // a test) calls ForgetMapAnswers(), as the start of every game does.
 void ForgetMapAnswers();
-// IsFrontCountry(i, the great king of i, true) for every country i, 1 or 0,
-// valid until the next call.
-const uint8_t* OwnFrontCountries();
+// IsFrontCountry(i, the great king of i, stopAtEmpty) for every country i,
+// 1 or 0, valid until the next call.
+const uint8_t* OwnFrontCountries(bool stopAtEmpty = true);
 // OwnRouteDistance(from, to, true) for every from, valid until the next call.
 const uint8_t* OwnStepsTo(uint32_t to);
