@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "game/rules.h"
 #include "paired.h"
 #include "platform/headless/headless.h"
 #include "play/watch_game.h"
@@ -111,6 +112,7 @@ void BM_RulesOneMonthStrong(benchmark::State& state) {
       std::memcpy(Characters, characters, sizeof characters);
       std::memcpy(&GameState, &game, sizeof game);
       SetRandomState(seed);
+      ForgetMapAnswers();  // the owners were set back
       monthsSinceReset = 0;
       state.ResumeTiming();
     }

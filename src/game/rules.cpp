@@ -299,12 +299,14 @@ int BattleDayOutcome() {
       for (Country& c : Countries)
         if (IsPlaced(c) && c.greatKing == defeatedGreatKing) c.greatKing = a->greatKing;
       d->greatKing = a->greatKing;  // the target even when it is not placed
+      ForgetMapAnswers();
       std::snprintf(RulesMessageText, sizeof RulesMessageText,
                     killed ? "守備側の%s%.*sは討ち取られ、所有%.*sは全て攻撃側の%sが奪いました。"
                            : "守備側の%s%.*sは敗れ、所有%.*sは全て攻撃側の%sが奪いました。",
                     defenderName, TERM(kNameGreatKing), TERM(kNameCountry), attackerName);
     } else {
       d->greatKing = a->greatKing;
+      ForgetMapAnswers();
       std::snprintf(RulesMessageText, sizeof RulesMessageText,
                     killed ? "守備側の%sは討ち取られ、%.*sは攻撃側の%sが奪いました。"
                            : "守備側の%sは敗れ、%.*sは攻撃側の%sが奪いました。",
@@ -486,7 +488,6 @@ namespace {
 // What the answers below depend on, as they were when they were worked out.
 struct MapAnswers {
   bool valid = false;
-  uint32_t owner[kCountryCount];
   uint8_t front[kCountryCount];     // read up to the first empty slot
   uint8_t frontAny[kCountryCount];  // every slot read
   bool haveSteps[kCountryCount];
@@ -495,11 +496,7 @@ struct MapAnswers {
 MapAnswers g_map;
 
 MapAnswers& CurrentMapAnswers() {
-  // The owners compared without branches: far cheaper than one search of the map.
-  uint32_t differ = g_map.valid ? 0 : 1;
-  for (int i = 0; i < kCountryCount; ++i) differ |= Countries[i].greatKing ^ g_map.owner[i];
-  if (differ == 0) return g_map;
-  for (int i = 0; i < kCountryCount; ++i) g_map.owner[i] = Countries[i].greatKing;
+  if (g_map.valid) return g_map;
   for (int i = 0; i < kCountryCount; ++i) {
     g_map.front[i] = IsFrontCountry(static_cast<uint32_t>(i), Countries[i].greatKing, true) ? 1 : 0;
     g_map.frontAny[i] = IsFrontCountry(static_cast<uint32_t>(i), Countries[i].greatKing, false) ? 1 : 0;

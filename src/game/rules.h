@@ -116,10 +116,10 @@ void OwnRouteDistancesTo(uint32_t to, bool stopAtEmpty, uint32_t steps[kCountryC
 
 // The same answers kept for as long as the map stays as it is: who owns each
 // country, which are placed and their routes. The turns of one month ask the
-// same questions of the same map; the first ask after a country changed
-// hands works them out again. Placement and routes do not change in play:
-// whatever changes them (a scenario read, the editor, a saved game loaded,
-// a test) calls ForgetMapAnswers(), as the start of every game does.
+// same questions of the same map. In play only a conquest changes them, and
+// it forgets the answers; whatever else changes owners, placement or routes
+// (a scenario read, the editor, a saved game loaded, a test) calls
+// ForgetMapAnswers(), as the start of every game does.
 void ForgetMapAnswers();
 // IsFrontCountry(i, the great king of i, stopAtEmpty) for every country i,
 // 1 or 0, valid until the next call.
