@@ -395,8 +395,9 @@ void NextCountry() {
 void StepGamePlay() {
   SpectatorHeader();
   if (Mode != kModeGamePlay) return;
-  if (!pulseSuppressed && PlayUiAttached() &&
-      (SubState == kPlayTurnEventWait || (SubState >= kPlayCommandMenu && SubState <= kPlayCommandLast))) {
+  if (!pulseSuppressed &&
+      (SubState == kPlayTurnEventWait || (SubState >= kPlayCommandMenu && SubState <= kPlayCommandLast)) &&
+      PlayUiAttached()) {
     // The pulse need not reach the window more often than a screen shows it:
     // about 60 times a second instead of on every 1 ms pass.
     static uint32_t lastPulse = 0;
