@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "scenario/event_codes.h"
 #include "scenario/tables.h"
 #include "tools/demo_scenario/icon_art.h"
 #include "tools/demo_scenario/music_art.h"
@@ -249,13 +250,13 @@ void BuildEvents(const std::vector<Place>& places) {
   Branch(4, 4, 2, 0, a, kEndEvent);           // the player is one of them
   Branch(4, 5, 2, 0, b, kEndEvent);
   auto countLand = [](int line, uint32_t greatKing) {  // EventVariable 1 = countries of that great king
-    Variable(4, line, 0, 18).op4 = greatKing;
+    Variable(4, line, kStoreEventVariable0, kVarCountriesOf).op4 = greatKing;
   };
   countLand(6, a);
   Branch(4, 7, 6, 0, 0, kEndEvent, 0);  // a holds nothing any more
   countLand(8, b);
   Branch(4, 9, 6, 0, 0, kEndEvent, 0);
-  EventLine& mark = Variable(4, 10, 0x30, 2);
+  EventLine& mark = Variable(4, 10, kStoreGameVariable, kVarSet);
   mark.op2 = 1, mark.op6 = 0;  // GameVariable 0 = 1
   EventLine& ally = Line(4, 11);
   ally.kind = LineKind::SetAlliance;
@@ -275,9 +276,9 @@ void BuildEvents(const std::vector<Place>& places) {
   // country, who now owns every country. His face and words, then the
   // credits roll over the map in his colour, with the ending's music.
   NameEvent(5, "エンディング", TriggerEnding);
-  Variable(5, 1, 0, 5);                         // EventVariable 1 = great king of the acting country
-  Stage(5, 2, kStageMusic).op3 = kPieceEnding;  // the music rows started it already: it goes on
-  Face(5, 3, true, kEventVariable1);            // a character's face id is his own id
+  Variable(5, 1, kStoreEventVariable0, kVarActingGreatKing);  // EventVariable 1 = the unifier
+  Stage(5, 2, kStageMusic).op3 = kPieceEnding;                // the music rows started it already: it goes on
+  Face(5, 3, true, kEventVariable1);                          // a character's face id is his own id
   Text(5, 4, "長き戦乱の末、#ncve1 は遂に蒼嶺大陸を統一した。");
   Face(5, 5, false, 0);
   Text(5, 6, "七つに裂けた大地は再び一つとなり、#r新たな王朝の幕が開く。");
@@ -306,20 +307,20 @@ void BuildEvents(const std::vector<Place>& places) {
   // Event 6, at every turn: a CPU's turn has music of its own (the player's
   // own turn is given its music by the music rows right after this event).
   NameEvent(6, "他国の手番の曲", TriggerTurnStart);
-  Variable(6, 1, 0, 4);                             // EventVariable 1 = the player's great king
-  Branch(6, 2, 14, 0, kEventVariable1, kEndEvent);  // the acting country is the player's
-  Stage(6, 3, kStageMusic).op3 = kPieceCpuTurn;     // already playing: it goes on undisturbed
+  Variable(6, 1, kStoreEventVariable0, kVarPlayerGreatKing);
+  Branch(6, 2, kBranchActingGreatKing, kBranchEqual, kEventVariable1, kEndEvent);  // the player's own turn
+  Stage(6, 3, kStageMusic).op3 = kPieceCpuTurn;  // already playing: it goes on undisturbed
 
   // Event 7, at every battle: GameVariable 1 remembers the great king who is
   // attacked (event 8 asks after him). When the player fights, the attacked
   // country flashes and the war drum sounds.
   NameEvent(7, "合戦の太鼓", TriggerBattleStart);
-  Variable(7, 1, 0, 12);  // EventVariable 1 = the attacked country
-  EventLine& attacked = Variable(7, 2, 0x30, 7);
-  attacked.op6 = 1, attacked.op4 = kEventVariable1, attacked.op5 = 8;  // GameVariable 1 = its great king
-  Variable(7, 3, 1, 4);                                                // EventVariable 2 = the player's great king
-  Branch(7, 4, 14, 0, kEventVariable2, 7);                             // the player attacks
-  Branch(7, 5, 3, 0, kEventVariable2, 7, kEventVariable1);             // the player is attacked
+  Variable(7, 1, kStoreEventVariable0, kVarSelectedCountry);  // EventVariable 1 = the attacked country
+  EventLine& attacked = Variable(7, 2, kStoreGameVariable, kVarCountryValue);
+  attacked.op6 = 1, attacked.op4 = kEventVariable1, attacked.op5 = 8;      // GameVariable 1 = its great king
+  Variable(7, 3, kStoreEventVariable0 + 1, kVarPlayerGreatKing);           // EventVariable 2 = the player's great king
+  Branch(7, 4, kBranchActingGreatKing, kBranchEqual, kEventVariable2, 7);  // the player attacks
+  Branch(7, 5, kBranchCountryGreatKing, kBranchEqual, kEventVariable2, 7, kEventVariable1);  // the player is attacked
   Line(7, 6).kind = LineKind::EndEvent;
   Flash(7, 7, 0, kEventVariable1);
   Sound(7, 8, kSoundDrum);
@@ -330,10 +331,10 @@ void BuildEvents(const std::vector<Place>& places) {
   // Event 8, after every battle: when the great king who was attacked holds
   // no country any more, his capital has fallen (and with it all his land).
   NameEvent(8, "都の陥落", TriggerBattleEnd);
-  Variable(8, 1, 1, 8).op4 = 1;                 // EventVariable 2 = GameVariable 1
-  Branch(8, 2, 6, 0, 0, kEndEvent, 1);          // no battle remembered
-  Variable(8, 3, 0, 18).op4 = kEventVariable2;  // EventVariable 1 = his countries
-  Branch(8, 4, 6, 1, 0, kEndEvent, 0);          // he still holds land
+  Variable(8, 1, kStoreEventVariable0 + 1, kVarGameVariable).op4 = 1;           // EventVariable 2 = GameVariable 1
+  Branch(8, 2, kBranchEventVariable, kBranchEqual, 0, kEndEvent, 1);            // no battle remembered
+  Variable(8, 3, kStoreEventVariable0, kVarCountriesOf).op4 = kEventVariable2;  // EventVariable 1 = his countries
+  Branch(8, 4, kBranchEventVariable, kBranchNotEqual, 0, kEndEvent, 0);         // he still holds land
   Sound(8, 5, kSoundGong);
   Face(8, 6, true, kEventVariable2);
   Text(8, 7, "#ncve2の都は陥落し、その家は滅んだ……");
