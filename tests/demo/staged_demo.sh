@@ -49,13 +49,11 @@ stop() {
   kill -KILL "$pid" 2>/dev/null  # a program that did not end on SIGTERM within 10 s
   wait "$pid" 2>/dev/null
 }
-# A press held a moment, so that the program sees it whatever its pace.
+# A click as a hand makes it: press and release at once.
 click() {
   xdotool mousemove --window "$win" "$1" "$2"
   sleep 0.15
-  xdotool mousedown 1
-  sleep 0.12
-  xdotool mouseup 1
+  xdotool click 1
   sleep "${3:-0.7}"
 }
 slot() { click $((515 + 140 * ($1 % 2) + 70)) $((305 + 50 * ($1 / 2) + 25)) "${2:-0.7}"; }

@@ -67,7 +67,8 @@ new_game() {
   slot 0
   slot 1
   slot 1
-  for _ in 1 2 3 4; do slot 0; done
+  sleep 17  # the opening's roll and its crossfades to the pictures
+  for _ in 1 2 3; do slot 0 2; done  # its three texts (the fade back to the map before the last)
   sleep 1
 }
 press_return() {  # closes a message box
