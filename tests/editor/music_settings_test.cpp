@@ -74,6 +74,16 @@ TEST_F(MusicSettingsTest, SelectingARowFillsTheFormAndChecksItsPurpose) {
   ClickRow(7);
   EXPECT_TRUE(Checked(1));
   EXPECT_EQ(CheckedCount(), 1);
+  // Tab goes on in screen order: 音楽ID, テスト, the purposes, 指定ID, 設定, 次のID.
+  ASSERT_TRUE(hl->PressTab(0x2000 | kMusicBgmField));
+  RunMainLoop(1);
+  EXPECT_EQ(hl->focused, ButtonControls[kMusicTest]);
+  ASSERT_TRUE(hl->PressTab(0x3000 | (kMusicPurposeRadios + 9)));
+  RunMainLoop(1);
+  EXPECT_EQ(hl->focused, EditControls[kMusicTargetField]);
+  ASSERT_TRUE(hl->PressTab(0x3000 | kMusicNext));
+  RunMainLoop(1);
+  EXPECT_EQ(hl->focused, EditControls[kMusicBgmField]) << "from the last back to the first";
   ClickRow(8);
   EXPECT_EQ(CheckedCount(), 0) << "a code without a radio button checks none";
   Press(kMusicNext, 1);

@@ -260,6 +260,25 @@ TEST_F(ResourcePicturesTest, RefusedPicturesAndFailedWritesSayWhatFailedAndKeepT
   EXPECT_EQ(hl->messageBoxes.size(), 3u);
 }
 
+TEST_F(ResourcePicturesTest, ImportsIntoTheFolderAsItExistsOrMakesIt) {
+  // A scenario from Windows whose folders arrived in lower case: the picture
+  // goes beside the others there, where the game finds it.
+  std::string scenario = root + "scenario/";
+  ASSERT_EQ(std::system(("rm -rf '" + scenario + "Edit' && mkdir -p '" + scenario + "edit/resource'").c_str()), 0);
+  Open(0, kResourceFaces + 2);
+  Choose("true.bmp");
+  Press(0, 3);
+  EXPECT_EQ(Listing(scenario + "edit/resource"), std::vector<std::string>{"Face0000.sp"});
+  EXPECT_EQ(Listing(scenario), std::vector<std::string>{"edit"}) << "no second folder";
+  EXPECT_EQ(Shown(28, 102), 0xFF0000u) << "and the screen reads it from there";
+  // A scenario copied without its resource folder: the import makes it.
+  ASSERT_EQ(std::system(("rm -rf '" + scenario + "edit'").c_str()), 0);
+  Choose("photo.jpeg");
+  Press(1, 3);
+  EXPECT_EQ(Listing(resources), std::vector<std::string>{"Face0001.sp"});
+  EXPECT_TRUE(hl->messageBoxes.empty());
+}
+
 TEST_F(ResourcePicturesTest, TheResourceMenuOpensEveryScreenAndReturnsToTheEditorMenu) {
   const uint32_t opens[][2] = {{0, kResourceFaces}, {1, kResourceMap},         {2, kResourceBattleBack},
                                {3, kResourceBgm},   {4, kResourceIcons},       {5, kResourcePictures},
