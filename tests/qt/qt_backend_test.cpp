@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -219,6 +220,22 @@ TEST_F(QtBackendTest, ProgramCheckingRadiosBehavesAsHeadless) {
   EXPECT_FALSE(backend.GetControlCheck(b));
   QTest::mouseClick(backend.Widget(a), Qt::LeftButton, {}, QPoint(95, 10));
   EXPECT_TRUE(backend.GetControlCheck(a));
+}
+
+// A radio button stands on a box of the button face colour: on the black
+// screen of the editor its dark label would otherwise not show.
+TEST_F(QtBackendTest, ARadioButtonShowsItsLabelOnTheBlackScreen) {
+  Surface back;
+  ASSERT_EQ(CreateSurface(&back, 800, 600, 24), 1);
+  backend.Present(back, 0, 0, 799, 599);
+  ControlHandle r = backend.CreateControl(ControlKind::RadioButton, 0x3010, 10, 10, 160, 22, "label", true, false);
+  QImage shown = backend.Window()->grab().toImage();
+  QColor face = backend.Widget(r)->palette().color(QPalette::Button);
+  EXPECT_EQ(shown.pixelColor(160, 20), face) << "the box, away from the label";
+  EXPECT_NE(shown.pixelColor(160, 20), QColor(0, 0, 0));
+  EXPECT_EQ(shown.pixelColor(300, 20), QColor(0, 0, 0)) << "the screen beside it";
+  backend.DestroyMainWindow();
+  DestroySurface(&back);
 }
 
 TEST_F(QtBackendTest, AClickOnTheDrawnScreenLeavesTheFocusInTheEditField) {
