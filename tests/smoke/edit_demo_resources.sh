@@ -111,7 +111,15 @@ click 690 26 1.5      # メニューに戻る: the music stops
 shot 08_editor_menu
 
 ls "$work/demo/Edit/Resource" >"$out/resources.txt"
-ls "$pics" >"$out/pictures.txt"
+ls -A "$pics" >"$out/pictures.txt"
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
+status=0
+for f in Face0025.sp Icon0004.sp Pic0000.sp Pic0006.sp Skin.sp; do
+  grep -qx "$f" "$out/resources.txt" || { echo "FAIL: $f was not imported"; status=1; }
+done
+# Nothing is left beside the chosen pictures.
+[ "$(tr '\n' ' ' <"$out/pictures.txt")" = "face.bmp icon.jpg plasma.jpg skin.jpg sky.bmp " ] ||
+  { echo "FAIL: the pictures' folder holds $(cat "$out/pictures.txt")"; status=1; }
 echo "screenshots in $out"
+exit $status
