@@ -2,7 +2,7 @@
 //
 // One scenario is in memory at a time, in these fixed-size global tables; every
 // subsystem reads and writes them directly. The records mirror the scenario file
-// byte for byte (the readers and writers in scenario_file.cpp go field by field),
+// byte for byte (the field lists of record_stream.h read and write them field by field),
 // so field order, widths and padding are part of the file format; the offsets in
 // the comments are those of the file record.
 #pragma once
@@ -294,7 +294,7 @@ extern uint8_t EventsByKind[kEventCount];
 void RebuildEventIndex();
 
 // The scenario file's name without folder, with its ".hmd" extension
-// (ProgramFolder, in shell/app.h, holds the folder).
+// (ProgramFolder, in base/app_state.h, holds the folder).
 extern char ScenarioFileName[260];
 
 // ---- variable stores (events treat every value as unsigned)
