@@ -10,6 +10,7 @@
 #include "editor/character_editor.h"
 #include "editor/country_editor.h"
 #include "editor/editor_screens.h"
+#include "editor/event_editor.h"
 #include "editor/formula_cpu_editor.h"
 #include "editor/map_editor.h"
 #include "editor/music_settings.h"
@@ -35,7 +36,7 @@ constexpr EditorFamily kFamilies[] = {
     {0x500, 0x5FF, GameSettingsEditorStep, 4},  // game settings
     {0x600, 0x6FF, MusicSettingsStep, 5},       // music settings
     {0x700, 0x7FF, FormulaEditorStep, 6},       // formulas
-    {0x800, 0x9FF, nullptr, 7},                 // events
+    {0x800, 0x9FF, EventEditorStep, 7},         // events
     {0xA00, 0xAFF, NamesEditorStep, 8},         // names
     {0xB00, 0xBFF, MaximaEditorStep, 9},        // parameter maxima
     {0xC00, 0xCFF, CpuThinkingEditorStep, 10},  // strong-CPU thinking

@@ -1,0 +1,16 @@
+// The dialogs that build a line of each kind over the line editor, one
+// question per screen (screens 0x0390..0x039F): sub-states 0x900..0x9FF of
+// the events family. They fill scratchLine and end with CommitScratchLine
+// (event_editor.h); "中止" and "戻る" are handled by the event editor.
+#pragma once
+
+#include <cstdint>
+
+// The dialog screen of a kind: 0x038F + kind for kinds 1..13, 0x039F for
+// EndEvent; 0 for any other kind.
+uint32_t LineDialogScreen(uint32_t kind);
+// Opens the first question of the kind's dialog (scratchLine already holds
+// the kind, or the line being modified).
+void OpenLineDialog(uint32_t kind);
+// Runs the open dialog's sub-state once.
+void StepLineDialog();

@@ -1,0 +1,298 @@
+// The event editor driven as a user would on the headless backend: the event
+// list with copy and paste, the line editor's rows, box and line operations,
+// the choosers with their help, commit and cancel of a dialog, the name field.
+#include "editor/event_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/app_state.h"
+#include "base/input.h"
+#include "editor/editor_frame.h"
+#include "events/line_detail_box.h"
+#include "gfx/screen.h"
+#include "gfx/surface.h"
+#include "platform/headless/headless.h"
+#include "scenario/scenario_file.h"
+#include "scenario/tables.h"
+#include "shell/app.h"
+
+namespace {
+
+constexpr uint32_t Button(uint32_t id) { return 0x3000 | id; }
+constexpr uint32_t Field(uint32_t id) { return 0x2000 | id; }
+
+class EventEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hl = &UseHeadlessPlatform();
+    Initialise();
+    std::string folder = std::string(HARMODAN_TEST_OUTPUT) + "/event_editor/";
+    ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
+    hl->fileDialogAnswers.push_back(folder + "events.hmd");
+    ASSERT_EQ(CreateScenario(), 1);
+    EnterEditor();
+    Passes(3);
+    ASSERT_TRUE(hl->ClickControl(Button(7)));  // "イベント設定"
+    Passes(4);
+    ASSERT_EQ(SubState, static_cast<uint32_t>(kEventListPoll));
+  }
+  void TearDown() override { Shutdown(); }
+
+  void Passes(int n) { RunMainLoop(static_cast<uint64_t>(n)); }
+  HeadlessControl* List() { return hl->FindControl(kListViewId); }
+  std::string Cell(int row, int column) { return List()->cells.at(row).at(column); }
+  bool Enabled(uint32_t control) { return hl->FindControl(control) && hl->FindControl(control)->enabled; }
+  void ClickRow(int row) {
+    ASSERT_TRUE(hl->ClickListRow(row));
+    Passes(2);
+  }
+  void Press(uint32_t id) {
+    ASSERT_TRUE(hl->ClickControl(Button(id)));
+    Passes(3);
+  }
+  // Opens the line editor of an event from the event list.
+  void OpenLines(int event) {
+    ClickRow(event);
+    Press(0);
+    ASSERT_EQ(SubState, static_cast<uint32_t>(kLineEditorPoll));
+  }
+  // White pixels of the box "内容".
+  int BoxInk() {
+    int n = 0;
+    for (int y = kDetailBoxTop; y <= kDetailBoxBottom; ++y)
+      for (int x = kDetailBoxLeft; x <= kDetailBoxRight; ++x) n += ReadPixel(&BackSurface, x, y) == 0xFFFFFF;
+    return n;
+  }
+
+  HeadlessBackend* hl = nullptr;
+};
+
+TEST_F(EventEditorTest, EventListShowsTheEventsAndPastesAWholeEvent) {
+  EXPECT_EQ(List()->cells.size(), 200u);
+  EXPECT_EQ(Cell(1, 0), "001");
+  EXPECT_EQ(Cell(1, 1), "食糧収穫イベント");
+  EXPECT_EQ(Cell(199, 0), "199");
+  EXPECT_FALSE(Enabled(Button(2)));
+  // Nothing selected: "編集" and "コピー" do nothing.
+  Press(0);
+  Press(1);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kEventListPoll));
+  EXPECT_FALSE(Enabled(Button(2)));
+
+  ClickRow(1);
+  EXPECT_EQ(hl->FindControl(Field(0))->text, "1");
+  EXPECT_EQ(hl->FindControl(Field(1))->text, "食糧収穫イベント");
+  Press(1);
+  EXPECT_TRUE(Enabled(Button(2)));
+  ClickRow(50);
+  Press(2);
+  EXPECT_STREQ(Events[50].name, "食糧収穫イベント");
+  EXPECT_EQ(Events[50].lines[0].kind, static_cast<uint32_t>(TriggerMonthStart));
+  EXPECT_EQ(std::memcmp(&Events[50], &Events[1], sizeof(Event)), 0);
+  EXPECT_EQ(Cell(50, 1), "食糧収穫イベント");
+  EXPECT_EQ(hl->FindControl(Field(1))->text, "食糧収穫イベント");
+
+  Press(kButtonBackToMenu);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kEditorMenuPoll));
+}
+
+TEST_F(EventEditorTest, LineEditorShowsRowsDetailsAndAllowsModifyOnlyForFourKinds) {
+  Events[1].lines[5].kind = LineKind::VariableOperation;
+  Events[1].lines[6].kind = LineKind::Choices;
+  std::memcpy(Events[1].lines[6].text, "はい      ", 10);
+  OpenLines(1);
+  EXPECT_EQ(hl->FindControl(Field(kEventNameField))->text, "食糧収穫イベント");
+  ASSERT_EQ(List()->cells.size(), 250u);
+  EXPECT_EQ(Cell(0, 0), "000");
+  EXPECT_EQ(Cell(0, 1), "イベント種別");
+  EXPECT_EQ(Cell(0, 2), "月頭イベント");
+  EXPECT_EQ(Cell(1, 1), "判断分岐");
+  EXPECT_EQ(Cell(1, 2), "月が 7 であれば、行番号 3 に移動");
+  EXPECT_EQ(Cell(249, 0), "249");
+  EXPECT_EQ(Cell(249, 1), "");
+  // Row 0 is selected at the start, its sentence in the box.
+  EXPECT_EQ(List()->selectedRow, 0);
+  EXPECT_EQ(hl->FindControl(Field(kLineNumberField))->text, "0");
+  EXPECT_EQ(hl->FindControl(Field(kLineKindField))->text, "イベント種別");
+  EXPECT_GT(BoxInk(), 0);
+  EXPECT_FALSE(Enabled(Button(kLinePasteButton)));
+
+  struct Row {
+    int row;
+    bool modify;
+  };
+  for (Row r :
+       {Row{0, false}, Row{1, true}, Row{2, false}, Row{3, false}, Row{5, false}, Row{6, true}, Row{7, false}}) {
+    ClickRow(r.row);
+    EXPECT_EQ(editedLine, static_cast<uint32_t>(r.row));
+    EXPECT_EQ(Enabled(Button(kLineModifyButton)), r.modify) << r.row;
+  }
+  ClickRow(3);
+  EXPECT_EQ(hl->FindControl(Field(kLineKindField))->text, "地域パラ変化");
+  ClickRow(7);
+  EXPECT_EQ(hl->FindControl(Field(kLineKindField))->text, "");
+  EXPECT_EQ(BoxInk(), 0) << "an empty line clears the box";
+}
+
+TEST_F(EventEditorTest, DeleteInsertCopyAndPasteKeepJumpTargets) {
+  // Line 9 jumps to line 7.
+  Events[1].lines[9].kind = LineKind::Branch;
+  Events[1].lines[9].op1 = 1;
+  Events[1].lines[9].op4 = 7;
+  OpenLines(1);
+  // Row 0 takes no line operation.
+  Press(kLineDeleteButton);
+  Press(kLineInsertButton);
+  EXPECT_EQ(Events[1].lines[1].kind, LineKind::Branch);
+
+  ClickRow(5);
+  Press(kLineDeleteButton);
+  EXPECT_EQ(Events[1].lines[8].kind, LineKind::Branch);
+  EXPECT_EQ(Events[1].lines[8].op4, 7u);
+  EXPECT_EQ(Cell(8, 2), "月が 0 であれば、行番号 7 に移動");
+  EXPECT_EQ(editedLine, 5u);
+
+  ClickRow(2);
+  Press(kLineInsertButton);
+  EXPECT_EQ(Events[1].lines[2].kind, 0u);
+  EXPECT_EQ(Events[1].lines[3].kind, LineKind::EndEvent);
+  EXPECT_EQ(Cell(3, 1), "イベント終了");
+
+  ClickRow(3);
+  Press(kLineCopyButton);
+  EXPECT_TRUE(Enabled(Button(kLinePasteButton)));
+  ClickRow(200);
+  Press(kLinePasteButton);
+  EXPECT_EQ(Events[1].lines[200].kind, LineKind::EndEvent);
+  EXPECT_EQ(Cell(200, 2), "イベントのみ終了");
+
+  // Insert at 249 clears it.
+  ClickRow(249);
+  Press(kLinePasteButton);
+  ASSERT_EQ(Events[1].lines[249].kind, LineKind::EndEvent);
+  Press(kLineInsertButton);
+  EXPECT_EQ(Events[1].lines[249].kind, 0u);
+}
+
+TEST_F(EventEditorTest, TriggerChooserShowsHelpOnHoverAndStoresTheTrigger) {
+  OpenLines(2);
+  Press(kLineEditButton);
+  ASSERT_EQ(SubState, static_cast<uint32_t>(kTriggerChooserPoll));
+  EXPECT_EQ(hl->FindControl(Button(kLineEditButton))->text, "中止");
+  EXPECT_FALSE(Enabled(Button(kLineDeleteButton)));
+  EXPECT_FALSE(hl->FindControl(Field(kLineKindField))->visible);
+  ASSERT_NE(hl->FindControl(Button(0x28)), nullptr);
+
+  DrawShape(&BackSurface, kDetailBoxLeft, kDetailBoxTop, kDetailBoxRight, kDetailBoxBottom, 0, kShapeFill);
+  hl->HoverControl(Button(0x23));
+  Passes(2);
+  EXPECT_GT(BoxInk(), 0);
+  size_t presents = hl->presents.size();
+  Passes(3);
+  EXPECT_EQ(hl->presents.size(), presents) << "drawn only when the hovered button changes";
+
+  Press(0x26);  // "タイトル" is value 6
+  EXPECT_EQ(Events[2].lines[0].kind, static_cast<uint32_t>(TriggerTitle));
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kLineEditorPoll));
+  EXPECT_EQ(hl->FindControl(Button(kLineEditButton))->text, "編集");
+  EXPECT_TRUE(Enabled(Button(kLineDeleteButton)));
+  EXPECT_TRUE(hl->FindControl(Field(kLineKindField))->visible);
+  EXPECT_EQ(hl->FindControl(Button(0x28)), nullptr);
+  EXPECT_EQ(Cell(0, 2), "タイトル");
+  EXPECT_EQ(editedLine, 1u) << "the next row is selected";
+
+  // "中止" leaves the trigger as it is.
+  ClickRow(0);
+  Press(kLineEditButton);
+  Press(kLineEditButton);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kLineEditorPoll));
+  EXPECT_EQ(Events[2].lines[0].kind, static_cast<uint32_t>(TriggerTitle));
+  EXPECT_EQ(editedLine, 0u);
+}
+
+TEST_F(EventEditorTest, KindChooserOpensTheDialogAndACommitStoresTheScratchLine) {
+  OpenLines(0);
+  ClickRow(5);
+  Press(kLineEditButton);
+  ASSERT_EQ(SubState, static_cast<uint32_t>(kKindChooserPoll));
+  hl->HoverControl(Button(0x2F));
+  Passes(2);
+  EXPECT_GT(BoxInk(), 0);
+  scratchLine.op5 = 99;  // left over from an earlier line: cleared by the kind button
+  Press(0x2F);           // "イベント終了"
+  EXPECT_GE(SubState, static_cast<uint32_t>(kLineDialogFirst));
+  EXPECT_EQ(scratchLine.kind, LineKind::EndEvent);
+  EXPECT_EQ(scratchLine.op5, 0u);
+  EXPECT_FALSE(Enabled(Button(0x21)));
+  EXPECT_TRUE(Enabled(Button(0x2F)));
+
+  // The dialog's last answer.
+  scratchLine.op1 = 2;
+  CommitScratchLine();
+  Passes(3);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kLineEditorPoll));
+  EXPECT_EQ(Events[0].lines[5].kind, LineKind::EndEvent);
+  EXPECT_EQ(Events[0].lines[5].op1, 2u);
+  EXPECT_EQ(Cell(5, 2), "月も終了");
+  EXPECT_EQ(editedLine, 6u);
+  EXPECT_EQ(hl->FindControl(Button(0x21)), nullptr);
+
+  // "中止" in a dialog stores nothing.
+  Press(kLineEditButton);
+  Press(0x21);
+  ASSERT_GE(SubState, static_cast<uint32_t>(kLineDialogFirst));
+  Press(kLineEditButton);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kLineEditorPoll));
+  EXPECT_EQ(Events[0].lines[6].kind, 0u);
+}
+
+TEST_F(EventEditorTest, ModifyEditsACopyOfTheLineWithoutTheKindChooser) {
+  OpenLines(0);
+  ClickRow(1);
+  Press(kLineModifyButton);
+  EXPECT_EQ(modifyMode, 1u);
+  EXPECT_GE(SubState, static_cast<uint32_t>(kLineDialogFirst));
+  EXPECT_EQ(hl->FindControl(Button(0x21)), nullptr) << "no kind chooser";
+  EXPECT_STREQ(scratchLine.text, "それではゲームスタートです。");
+  std::strcpy(scratchLine.text, "始めます");
+  scratchLine.op1 = 1;
+  CommitScratchLine();
+  Passes(3);
+  EXPECT_STREQ(Events[0].lines[1].text, "始めます");
+  EXPECT_EQ(Cell(1, 2), "「始めます」表示");
+}
+
+TEST_F(EventEditorTest, TheNameIsStoredOnLeavingAndSurvivesADialog) {
+  OpenLines(3);
+  // 60 bytes typed: 49 are kept, cut at a whole character.
+  std::string name = "あ";
+  for (int i = 0; i < 29; ++i) name += "い";
+  ASSERT_TRUE(hl->TypeInto(Field(kEventNameField), name));
+  Passes(2);
+  ClickRow(0);
+  Press(kLineEditButton);
+  Press(kLineEditButton);  // 中止: the screen is built again with the typed name
+  EXPECT_EQ(hl->FindControl(Field(kEventNameField))->text, name);
+  EXPECT_EQ(Events[3].name[0], 0) << "stored only on leaving";
+  Press(kButtonBack);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kEventListPoll));
+  EXPECT_EQ(std::strlen(Events[3].name), 48u);
+  EXPECT_EQ(std::string(Events[3].name), name.substr(0, 48));
+  EXPECT_EQ(Cell(3, 1), name.substr(0, 48));
+
+  // "戻る" from inside a chooser stores the name too and drops the chooser.
+  OpenLines(4);
+  hl->TypeInto(Field(kEventNameField), "収穫");
+  Passes(2);
+  ClickRow(1);
+  Press(kLineEditButton);
+  Press(kButtonBack);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kEventListPoll));
+  EXPECT_STREQ(Events[4].name, "収穫");
+  EXPECT_EQ(Events[4].lines[1].kind, 0u);
+}
+
+}  // namespace
