@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "base/app_state.h"
 #include "base/input.h"
 #include "editor/editor_frame.h"
 #include "events/line_detail_box.h"
+#include "gfx/picture.h"
 #include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
@@ -296,3 +298,55 @@ TEST_F(EventEditorTest, TheNameIsStoredOnLeavingAndSurvivesADialog) {
 }
 
 }  // namespace
+
+// An event with a line of every kind, a long text and a face, saved as a
+// scenario beside the test's (for trying it in the real window) and shown in
+// the line editor: the text wraps onto a second line, the face is previewed.
+TEST_F(EventEditorTest, EveryKindOfLineWithAWrappedTextAndAFacePreview) {
+  Surface face;
+  ASSERT_EQ(CreateSurface(&face, 64, 64, 24), 1);
+  DrawShape(&face, 0, 0, 63, 63, 0x3060C0, kShapeFill);
+  DrawShape(&face, 16, 12, 47, 51, 0xF0C8A0, kShapeFill);
+  ASSERT_EQ(SaveSpritePackRaw(&face, (std::string(ProgramFolder) + "Edit/Resource/Face0003.sp").c_str()), 1);
+  DestroySurface(&face);
+
+  Event& e = Events[3];
+  std::strcpy(e.name, "全種の行");
+  e.lines[0].kind = TriggerTurnStart;
+  auto set = [&](int n, uint32_t kind, std::initializer_list<uint32_t> ops, const char* text = "") {
+    EventLine& l = e.lines[n];
+    l = EventLine{};
+    l.kind = kind;
+    int i = 1;
+    for (uint32_t v : ops) LineOperand(l, i++) = v;
+    std::memcpy(l.text, text, std::strlen(text));
+  };
+  set(1, LineKind::ShowText, {0},
+      "東の山脈を越えて、北方の騎馬民族が国境の砦に迫っています。#"
+      "r急ぎ援軍を送らなければ、砦は三日と持たないでしょう。");
+  set(2, LineKind::Branch, {2, 0, 5, 12});
+  set(3, LineKind::SetAlliance, {1, 2, 0});
+  set(4, LineKind::RegionParameters, {1, 2, 100, 500, 1, 0, 0});
+  set(5, LineKind::CountryParameters, {0, 0, 300, 0, 0, 2});
+  set(6, LineKind::FaceImage, {0, 3});
+  set(7, LineKind::Choices, {8, 0xFFFF}, "戦う      退く      ");
+  set(8, LineKind::VariableOperation, {0, 5, 0});
+  set(9, LineKind::Staging, {6, 3, 1, 3, 0, 4, 1});
+  set(10, LineKind::ExecuteCommand, {4, 0xF0000000});
+  set(11, LineKind::CharacterParameters, {5, 1, 0, 10});
+  set(12, LineKind::GameSetting, {0, 1});
+  set(13, LineKind::EventControl, {0, 20});
+  set(14, LineKind::EndEvent, {1});
+  std::strcpy(Characters[5].name, "北条氏康");
+  OpenLines(3);
+  for (int row = 1; row <= 14; ++row) EXPECT_NE(Cell(row, 2), "") << row;
+  ClickRow(1);
+  int secondLine = 0;
+  for (int y = 470; y < 486; ++y)
+    for (int x = 46; x < 700; ++x) secondLine += ReadPixel(&BackSurface, x, y) == 0xFFFFFF;
+  EXPECT_GT(secondLine, 0) << "the text continues on a second line";
+  ClickRow(6);
+  EXPECT_EQ(ReadPixel(&BackSurface, 30, 475), 0x3060C0u);
+  EXPECT_EQ(ReadPixel(&BackSurface, 30 + 30, 475 + 30), 0xF0C8A0u);
+  EXPECT_EQ(SaveScenarioTo((std::string(ProgramFolder) + "showcase.hmd").c_str()), 1);
+}
