@@ -74,7 +74,8 @@ inline constexpr ScreenElement kLineEditorScreen[] = {
   {"", kEnd, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-// Screen 0x0382: the trigger chooser, buttons 0x20 + trigger kind.
+// Screen 0x0382: the trigger chooser, buttons 0x20 + trigger kind, shown in the
+// order 0, 1, 2, 3, 4 over 7, 8, 5, 6.
 inline constexpr ScreenElement kTriggerChooserScreen[] = {
   {"", kFillRect, 0, 20, 360, 770, 55, 0, 0, kBlack},
   {"無効イベント", kPushButton, 0x20, 30, 365, 120, 20, 0, 0, 0},
@@ -82,10 +83,10 @@ inline constexpr ScreenElement kTriggerChooserScreen[] = {
   {"月頭イベント", kPushButton, 0x22, 280, 365, 120, 20, 0, 0, 0},
   {"国政開始イベント", kPushButton, 0x23, 405, 365, 120, 20, 0, 0, 0},
   {"国政終了イベント", kPushButton, 0x24, 530, 365, 120, 20, 0, 0, 0},
-  {"戦闘開始イベント", kPushButton, 0x25, 30, 390, 120, 20, 0, 0, 0},
-  {"戦闘終了イベント", kPushButton, 0x26, 155, 390, 120, 20, 0, 0, 0},
-  {"エンディング", kPushButton, 0x27, 280, 390, 120, 20, 0, 0, 0},
-  {"タイトル", kPushButton, 0x28, 405, 390, 120, 20, 0, 0, 0},
+  {"エンディング", kPushButton, 0x25, 280, 390, 120, 20, 0, 0, 0},
+  {"タイトル", kPushButton, 0x26, 405, 390, 120, 20, 0, 0, 0},
+  {"戦闘開始イベント", kPushButton, 0x27, 30, 390, 120, 20, 0, 0, 0},
+  {"戦闘終了イベント", kPushButton, 0x28, 155, 390, 120, 20, 0, 0, 0},
   {"", kEnd, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
@@ -97,12 +98,12 @@ inline constexpr ScreenElement kKindChooserScreen[] = {
   {"同盟設定", kPushButton, 0x23, 240, 365, 100, 20, 0, 0, 0},
   {"地域パラ変化", kPushButton, 0x24, 345, 365, 100, 20, 0, 0, 0},
   {"個国パラ変化", kPushButton, 0x25, 450, 365, 100, 20, 0, 0, 0},
-  {"キャラパラ変化", kPushButton, 0x26, 555, 365, 100, 20, 0, 0, 0},
-  {"顔画像", kPushButton, 0x27, 660, 365, 100, 20, 0, 0, 0},
-  {"選択肢", kPushButton, 0x28, 30, 390, 100, 20, 0, 0, 0},
-  {"変数操作", kPushButton, 0x29, 135, 390, 100, 20, 0, 0, 0},
-  {"演出", kPushButton, 0x2A, 240, 390, 100, 20, 0, 0, 0},
-  {"コマンド実行", kPushButton, 0x2B, 345, 390, 100, 20, 0, 0, 0},
+  {"顔画像", kPushButton, 0x26, 555, 365, 100, 20, 0, 0, 0},
+  {"選択肢", kPushButton, 0x27, 660, 365, 100, 20, 0, 0, 0},
+  {"変数操作", kPushButton, 0x28, 30, 390, 100, 20, 0, 0, 0},
+  {"演出", kPushButton, 0x29, 135, 390, 100, 20, 0, 0, 0},
+  {"コマンド実行", kPushButton, 0x2A, 240, 390, 100, 20, 0, 0, 0},
+  {"キャラパラ変化", kPushButton, 0x2B, 345, 390, 100, 20, 0, 0, 0},
   {"ゲーム設定変更", kPushButton, 0x2C, 450, 390, 100, 20, 0, 0, 0},
   {"イベント管理", kPushButton, 0x2D, 555, 390, 100, 20, 0, 0, 0},
   {"イベント終了", kPushButton, 0x2F, 660, 390, 100, 20, 0, 0, 0},

@@ -127,7 +127,7 @@ TEST(EditorScreenTablesTest, ChooserButtonsCarryTheirValues) {
     ++buttons;
   }
   EXPECT_EQ(buttons, 9);
-  EXPECT_STREQ(triggers[9].text, "タイトル");
+  EXPECT_STREQ(triggers[7].text, "タイトル");  // value 6, shown last
   std::string kinds;
   for (const ScreenElement* e = FindScreenTable(0x383, 0); e->kind != kEnd; ++e) {
     if (e->kind == kPushButton) kinds += std::to_string(e->id - 0x20) + " ";

@@ -12,7 +12,9 @@
 #include "base/app_state.h"
 #include "base/input.h"
 #include "editor/editor_frame.h"
+#include "editor/event_screens.h"
 #include "events/line_detail_box.h"
+#include "events/line_texts.h"
 #include "gfx/picture.h"
 #include "gfx/screen.h"
 #include "gfx/surface.h"
@@ -25,6 +27,30 @@ namespace {
 
 constexpr uint32_t Button(uint32_t id) { return 0x3000 | id; }
 constexpr uint32_t Field(uint32_t id) { return 0x2000 | id; }
+
+// Each chooser button stores the value id - 0x20: its caption must name that
+// trigger or kind, whatever the layout.
+TEST(EventChooserTablesTest, EveryButtonNamesTheValueItStores) {
+  const char* const kTriggerButtons[] = {"無効イベント",     "オープニング",     "月頭イベント",
+                                         "国政開始イベント", "国政終了イベント", "エンディング",
+                                         "タイトル",         "戦闘開始イベント", "戦闘終了イベント"};
+  int triggers = 0;
+  for (const ScreenElement* e = kTriggerChooserScreen; e->kind != kEnd; ++e) {
+    if (e->kind != kPushButton) continue;
+    ASSERT_GE(e->id, 0x20u);
+    ASSERT_LE(e->id, 0x28u);
+    EXPECT_STREQ(e->text, kTriggerButtons[e->id - 0x20]) << e->id;
+    ++triggers;
+  }
+  EXPECT_EQ(triggers, 9);
+  int kinds = 0;
+  for (const ScreenElement* e = kKindChooserScreen; e->kind != kEnd; ++e) {
+    if (e->kind != kPushButton) continue;
+    EXPECT_STREQ(e->text, LineKindLabel(e->id - 0x20)) << e->id;
+    ++kinds;
+  }
+  EXPECT_EQ(kinds, 14);
+}
 
 class EventEditorTest : public ::testing::Test {
  protected:
