@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "audio/midi_player.h"
+#include "base/app_state.h"
 
 extern bool streamOpen;      // the MIDI stream is open and its buffers prepared
 extern uint32_t CurrentBgm;  // id of the BGM last started; 0xFFFF = none
@@ -23,7 +24,7 @@ constexpr uint8_t kMciStopped = 0x10;  // open and stopped
 constexpr uint8_t kMciPlaying = 0x20;
 
 struct MciDeviceRecord {
-  char path[260];             // the media file
+  char path[kPathSize + 64];  // the media file
   uint32_t deviceId;          // the platform's device id while open
   uint8_t deviceType;         // kMciSequencer or kMciMpegVideo
   uint8_t state;              // kMciClosed, kMciStopped, kMciPlaying

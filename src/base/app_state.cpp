@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-char ProgramFolder[260];
+char ProgramFolder[kPathSize];
 uint32_t Mode = kModeMainMenu;
 uint32_t SubState = 0;
 bool TitleShown = false;

@@ -11,9 +11,14 @@ enum ModeValue : uint32_t {
   kModeEditor = 0x300,
 };
 
+// Room for a path of this system (PATH_MAX). The stored formats limit what
+// their files hold to 259 bytes; where the files themselves lie is not limited
+// by that.
+constexpr int kPathSize = 4096;
+
 // The folder every resource, save and variable path is formed from; ends in
 // "/". At start-up the working directory, later the open scenario's folder.
-extern char ProgramFolder[260];
+extern char ProgramFolder[kPathSize];
 extern uint32_t Mode;
 extern uint32_t SubState;
 extern bool TitleShown;

@@ -49,7 +49,7 @@ void DrawDetailBox(const LineDetail& detail) {
   if (detail.showFace) {
     Surface face;
     if (CreateSurface(&face, 64, 64, 24) != 0) {
-      char path[600];
+      char path[sizeof ProgramFolder + 64];
       std::snprintf(path, sizeof path, "%sEdit/Resource/Face%04u.sp", ProgramFolder, detail.faceId);
       if (LoadSpritePack(&face, path, nullptr) != 0) Blit(&BackSurface, 30, 475, 64, 64, &face, 0, 0, kBlitCopy);
       DestroySurface(&face);

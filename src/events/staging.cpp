@@ -64,7 +64,7 @@ void StartTimedWait(uint8_t code) {
 // "%sEdit/Resource/Pic%04d.sp" into the top-left of `into`; the picture's size in *w, *h.
 bool LoadGeneralPicture(uint32_t id, Surface* into, int* w, int* h) {
   if (id > kMaxPictureId) return false;
-  char path[600];
+  char path[sizeof ProgramFolder + 64];
   std::snprintf(path, sizeof path, "%sEdit/Resource/Pic%04u.sp", ProgramFolder, id);
   PictureRect rect;
   if (LoadSpritePack(into, path, &rect) == 0) return false;
@@ -482,7 +482,7 @@ void RunFaceImageLine(const EventLine& line) {
     uint32_t v = ReadEventOperand(line.op2);
     Surface face, big;
     if (CreateSurface(&face, 64, 64, 24) != 0) {
-      char path[600];
+      char path[sizeof ProgramFolder + 64];
       std::snprintf(path, sizeof path, "%sEdit/Resource/Face%04u.sp", ProgramFolder, v);
       if (v < 10000 && LoadSpritePack(&face, path, nullptr) != 0 && CreateSurface(&big, 192, 192, 24) != 0) {
         StretchHalftone(&big, &face);

@@ -35,7 +35,7 @@ void BlankScreen() { BuildScreenTable(kBlankScreen, kBuildReplace); }
 void DrawBattleFace(uint32_t king, int x, int y) {
   const Character* c = CharacterAt(king);
   if (!c) return;
-  char path[400];
+  char path[sizeof ProgramFolder + 64];
   std::snprintf(path, sizeof path, "%sEdit/Resource/Face%04d.sp", ProgramFolder, static_cast<int>(c->faceId));
   Surface face, big;
   if (!CreateSurface(&face, 64, 64, 24)) return;
@@ -162,7 +162,7 @@ void GameScreen::ShowBattleScreen() {
   if (Settings.battleBackground == 0) {
     ::RedrawMap(1);
   } else {
-    char path[400];
+    char path[sizeof ProgramFolder + 64];
     std::snprintf(path, sizeof path, "%sEdit/Resource/Battle_Back.sp", ProgramFolder);
     Surface back;
     bool shown = false;

@@ -269,7 +269,7 @@ int RebuildMap() {
   // Black first, so that a map picture smaller than the map leaves no part of
   // the previous scenario's map behind.
   DrawShape(&MapSurface, 0, 0, kMapSize - 1, kMapSize - 1, kBlack, kShapeFill);
-  char path[600];
+  char path[sizeof ProgramFolder + 64];
   std::snprintf(path, sizeof path, "%sEdit/Resource/Map.sp", ProgramFolder);
   if (!LoadSpritePack(&MapSurface, path, nullptr))
     DrawShape(&MapSurface, 0, 0, kMapSize - 1, kMapSize - 1, kBlack, kShapeFill);

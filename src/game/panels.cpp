@@ -107,7 +107,7 @@ int Finish(int refresh) {
 
 int DrawFace(uint32_t faceId, int x, int y) {
   if (faceId >= kFaceCount) return 0;
-  char path[600];
+  char path[sizeof ProgramFolder + 64];
   std::snprintf(path, sizeof path, "%sEdit/Resource/Face%04u.sp", ProgramFolder, faceId);
   Surface face;
   if (!CreateSurface(&face, kFaceSize, kFaceSize, 24)) return 0;

@@ -27,7 +27,7 @@ void LoadIconCache() {
     IconSlot* slot = &IconCache[i];
     EmptySlot(slot);
     if (!haveScratch) continue;
-    char path[300];
+    char path[sizeof ProgramFolder + 64];
     std::snprintf(path, sizeof path, "%sEdit/Resource/Icon%04d.sp", ProgramFolder, i);
     PictureRect rect;
     if (LoadSpritePack(&scratch, path, &rect) == 0) continue;

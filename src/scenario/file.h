@@ -7,7 +7,7 @@
 
 #include "platform/file_io.h"
 
-constexpr size_t kFilePathSize = 1024;
+constexpr size_t kFilePathSize = 4096 + 64;  // a folder of PATH_MAX bytes and a file name of the program's own
 
 // One open file. A file opened for writing is written to a temporary file in
 // the same folder; FileClose renames it over the target only when every write

@@ -29,7 +29,7 @@ bool Exists(const std::string& path) {
 }
 
 void SavePicture(const Surface& s, uint32_t id) {
-  char path[600];
+  char path[sizeof ProgramFolder + 64];
   std::snprintf(path, sizeof path, "%sEdit/Resource/Pic%04u.sp", Output().c_str(), id);
   ASSERT_EQ(SaveSpritePackRaw(&s, path), 1);
 }

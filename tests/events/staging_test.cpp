@@ -71,7 +71,7 @@ class StagingTest : public ::testing::Test {
     ASSERT_EQ(CreateSurface(&s, w, h, 24), 1);
     DrawShape(&s, 0, 0, w - 1, h - 1, colour, kShapeFill);
     if (inner != 0xFFFFFFFF) DrawShape(&s, w / 4, h / 4, w - 1 - w / 4, h - 1 - h / 4, inner, kShapeFill);
-    char path[600];
+    char path[sizeof ProgramFolder + 64];
     std::snprintf(path, sizeof path, "%sEdit/Resource/Pic%04u.sp", ProgramFolder, id);
     ASSERT_EQ(SaveSpritePackRaw(&s, path), 1);
     DestroySurface(&s);

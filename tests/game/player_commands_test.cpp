@@ -646,7 +646,7 @@ TEST_F(PlayerCommands, BattleScreenFacesAndBackgroundThenARetreat) {
     Surface face;
     ASSERT_EQ(CreateSurface(&face, 64, 64, 24), 1);
     DrawShape(&face, 0, 0, 63, 63, id == 1 ? 0x336699 : 0x993366, kShapeFill);
-    char path[400];
+    char path[sizeof ProgramFolder + 64];
     std::snprintf(path, sizeof path, "%sEdit/Resource/Face%04u.sp", ProgramFolder, id);
     ASSERT_EQ(SaveSpritePackRaw(&face, path), 1);
     DestroySurface(&face);
