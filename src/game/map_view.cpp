@@ -16,6 +16,8 @@
 #include "gfx/screen_regions.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "platform/file_lookup.h"
+#include "platform/notices.h"
 #include "platform/platform.h"
 #include "scenario/tables.h"
 
@@ -271,8 +273,11 @@ int RebuildMap() {
   DrawShape(&MapSurface, 0, 0, kMapSize - 1, kMapSize - 1, kBlack, kShapeFill);
   char path[sizeof ProgramFolder + 64];
   std::snprintf(path, sizeof path, "%sEdit/Resource/Map.sp", ProgramFolder);
-  if (!LoadSpritePack(&MapSurface, path, nullptr))
+  if (!LoadSpritePack(&MapSurface, path, nullptr)) {
     DrawShape(&MapSurface, 0, 0, kMapSize - 1, kMapSize - 1, kBlack, kShapeFill);
+    // A missing map is the scenario's choice; one that is there and cannot be read is said once.
+    if (!FindFileNoCase(path).empty()) RaiseUserNotice(kNoticeMapPicture);
+  }
   if (Settings.routeDisplay != 0) DrawRoutes();
   for (int i = 0; i < kCountryCount; ++i) {
     if (!OnMap(Countries[i])) continue;

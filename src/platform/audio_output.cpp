@@ -2,6 +2,7 @@
 #include "platform/audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "platform/audio_sources.h"
+#include "platform/notices.h"
 #include "platform/synth.h"
 
 namespace {
@@ -42,6 +44,23 @@ SDL_AudioDeviceID OpenDevice() {
 
 void CloseAtExit() { AudioOutputClose(); }
 
+// ALSA explains every device it fails to open on standard error, several
+// lines at a time; the program says in one line of its own that there is no
+// sound device. SDL loads the library by name, so the handler set on it here
+// holds for SDL's use as well.
+extern "C" void SilentAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (alsa == nullptr) return;  // no ALSA on this system: nothing to silence (the handle stays open)
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(SilentAlsaMessage);
+}
+
 }  // namespace
 
 std::mutex& AudioMutex() { return g_audioMutex; }
@@ -69,6 +88,7 @@ void AudioOutputOpen() {
   // SDL would take SIGINT and SIGTERM for its own quit event, which nothing
   // here reads: the program's own handlers stay (platform/quit_signal.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SilenceAlsa();
 
   const char* reason = nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -91,6 +111,7 @@ void AudioOutputOpen() {
       if (g_device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     std::fprintf(stderr, "harmodan: no sound device (%s); sound plays into silence\n", why);
+    RaiseUserNotice(kNoticeNoSoundDevice);
   }
   if (g_device == 0) return;  // not even the dummy driver: nothing pulls the mix, nothing blocks
   const char* name = SDL_GetCurrentAudioDriver();

@@ -16,6 +16,7 @@
 
 #include "platform/audio_output.h"
 #include "platform/file_io.h"
+#include "platform/notices.h"
 #include "platform/quit_signal.h"
 #include "platform/settings.h"
 
@@ -102,6 +103,7 @@ void CreateSynth(const std::string& soundFont) {
     hasSoundFont = true;
   } else {
     std::fprintf(stderr, "harmodan: no General MIDI soundfont at %s; MIDI music stays silent\n", soundFont.c_str());
+    RaiseUserNotice(kNoticeNoSoundFont);
   }
   std::lock_guard<std::mutex> lock(g_mutex);
   g_hasSoundFont = hasSoundFont;

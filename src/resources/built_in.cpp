@@ -7,6 +7,8 @@
 #include "base/app_state.h"
 #include "gfx/picture.h"
 #include "gfx/surface.h"
+#include "platform/file_lookup.h"
+#include "platform/notices.h"
 #include "platform/picture_decoder.h"
 #include "resources/embedded.h"
 
@@ -45,5 +47,7 @@ int LoadBitmapResource(Surface* surface, int resourceId) {
 int LoadSkin() {
   std::string path = std::string(ProgramFolder) + "Edit/Resource/Skin.sp";
   if (LoadSpritePack(&SkinSurface, path.c_str(), nullptr) != 0) return 1;
+  // A missing skin is the scenario's choice; one that is there and cannot be read is said once.
+  if (!FindFileNoCase(path.c_str()).empty()) RaiseUserNotice(kNoticeSkinPicture);
   return LoadBitmapResource(&SkinSurface, kResourceDefaultSkin);
 }

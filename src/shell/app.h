@@ -22,6 +22,10 @@ int Shutdown();
 // step returns 0. maxPasses bounds the idle passes for tests (returns 1 when
 // the bound was reached, 0 when the loop ended).
 int RunMainLoop(uint64_t maxPasses = UINT64_MAX);
+// Set by the desktop program: the main loop then shows in a message box, once
+// each, what the user must know (no sound device, no soundfont, a picture of
+// the scenario that cannot be read; platform/notices.h).
+extern bool ShowUserNotices;
 
 // Initialise, the main loop and Shutdown, with the platform backend already
 // installed. Returns the process exit code.

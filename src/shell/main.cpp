@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   InstallQtTranslations();
   QtBackend backend;
   SetPlatformBackend(&backend);
+  ShowUserNotices = true;
   if (!commandLine.scenario.empty())
     RequestStartupScenario(AbsolutePath(commandLine.scenario).c_str(), commandLine.edit);
   int code = RunProgram();

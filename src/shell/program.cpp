@@ -14,6 +14,7 @@
 #include "gfx/screen.h"
 #include "gfx/surface.h"
 #include "platform/font_spec.h"
+#include "platform/notices.h"
 #include "platform/platform.h"
 #include "platform/quit_signal.h"
 #include "platform/settings.h"
@@ -21,7 +22,22 @@
 #include "scenario/scenario_file.h"
 #include "shell/app.h"
 
+bool ShowUserNotices = false;
+
 namespace {
+
+// What the desktop user must know, once each, in a message box (the line on
+// standard error is not seen from the desktop).
+void ShowPendingNotices() {
+  static const char* const kTexts[kNoticeCount] = {
+      "サウンドデバイスが見つかりません。音は鳴りません",
+      "MIDI音源のサウンドフォントが見つかりません。MIDIの曲は鳴りません",
+      "マップ画像(Map.sp)を読み込めません",
+      "スキン画像(Skin.sp)を読み込めません。標準のスキンを使います",
+  };
+  for (int i = 0; i < kNoticeCount; ++i)
+    if (TakeUserNotice(static_cast<UserNotice>(i))) Platform().MessageBox("Error", kTexts[i], kMbOk);
+}
 
 constexpr const char* kWindowTitle = "ハルモダン工房 Version.1.05";
 constexpr int kWindowIcon = 103;
@@ -100,6 +116,7 @@ int RunMainLoop(uint64_t maxPasses) {
     if (!Platform().ProcessEvents() || QuitSignalled()) return 0;
     const uint32_t mode = Mode, subState = SubState;
     if (RunModeStep() == 0) return 0;
+    if (ShowUserNotices) ShowPendingNotices();
     if (MusicState == 0x20) {
       MciPoll();
       // Looped MCI music is started again when it has stopped: look again

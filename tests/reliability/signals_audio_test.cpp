@@ -14,6 +14,8 @@
 
 #include "platform/audio_decoder.h"
 #include "platform/audio_output.h"
+#include "platform/notices.h"
+#include "platform/synth.h"
 #include "support.h"
 
 namespace {
@@ -128,6 +130,56 @@ TEST(AudioFiles, OnlyPlayedFormatsOfRegularLocalFilesAreOpened) {
     DecoderClose(d);
   }
   ::alarm(0);
+}
+
+}  // namespace
+
+namespace {
+
+// Run in a fresh copy of this test program (the synthesiser and the audio
+// output are made once per process): no sound device, no soundfont.
+TEST(AudioMessagesChild, OpenWithoutDeviceOrSoundFont) {
+  const char* err = std::getenv("HARMODAN_AUDIO_CHILD");
+  if (err == nullptr) GTEST_SKIP() << "run by AudioMessages.NoSoundDeviceOrSoundFont";
+  if (std::freopen(err, "w", stderr) == nullptr) std::_Exit(3);
+  AudioOutputSetOffline(false);
+  SetSoundFontPath("/nonexistent/no-such.sf2");
+  AudioOutputOpen();
+  bool synth = SynthReady();
+  AudioOutputClose();
+  std::fflush(stderr);
+  // Both are due once for the desktop user to see.
+  int code = 0;
+  if (!TakeUserNotice(kNoticeNoSoundDevice)) code |= 1;
+  if (!TakeUserNotice(kNoticeNoSoundFont)) code |= 2;
+  if (TakeUserNotice(kNoticeNoSoundFont)) code |= 4;
+  if (!synth) code |= 8;
+  std::_Exit(code);
+}
+
+// Without a sound device the audio libraries would explain themselves on
+// standard error; only the program's own lines are left, and the user is told
+// on screen as well.
+TEST(AudioMessages, NoSoundDeviceOrSoundFont) {
+  std::string dir = FreshFolder("audio-messages");
+  std::string err = dir + "err.txt";
+  std::string command =
+      "env -u SDL_AUDIODRIVER AUDIODEV=/nonexistent PULSE_SERVER=unix:/nonexistent "
+      "HARMODAN_AUDIO_CHILD='" +
+      err + "' /proc/" + std::to_string(::getpid()) + "/exe --gtest_filter=AudioMessagesChild.* >/dev/null";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "bit 1: no device notice, 2: no soundfont notice, 4: shown twice, 8: no synth";
+  std::string text = ReadText(err);
+  EXPECT_NE(text.find("harmodan: no sound device"), std::string::npos) << text;
+  EXPECT_NE(text.find("harmodan: no General MIDI soundfont"), std::string::npos) << text;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    EXPECT_EQ(line.rfind("harmodan: ", 0), 0u) << "a line not of the program's own: " << line;
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
 }
 
 }  // namespace
