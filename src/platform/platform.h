@@ -58,6 +58,9 @@ class PlatformBackend {
 
   // ---- dialogs and the desktop shell
   virtual int MessageBox(const char* caption, const char* text, int type) = 0;
+  // A message that does not hold the program up (the desktop shows it beside
+  // the window); by default a message box with OK.
+  virtual void ShowNotice(const char* caption, const char* text) { MessageBox(caption, text, kMbOk); }
   // filter: pairs of display text and pattern, each NUL-terminated, ended by an
   // empty text (the Windows filter layout). The result is a path in the file
   // system's own bytes, NUL-terminated within bufferSize. acceptLabel, when

@@ -26,8 +26,8 @@ bool ShowUserNotices = false;
 
 namespace {
 
-// What the desktop user must know, once each, in a message box (the line on
-// standard error is not seen from the desktop).
+// What the desktop user must know, once each, in a message beside the window
+// (the line on standard error is not seen from the desktop).
 void ShowPendingNotices() {
   static const char* const kTexts[kNoticeCount] = {
       "サウンドデバイスが見つかりません。音は鳴りません",
@@ -35,8 +35,9 @@ void ShowPendingNotices() {
       "マップ画像(Map.sp)を読み込めません",
       "スキン画像(Skin.sp)を読み込めません。標準のスキンを使います",
   };
+  if (QuitSignalled()) return;
   for (int i = 0; i < kNoticeCount; ++i)
-    if (TakeUserNotice(static_cast<UserNotice>(i))) Platform().MessageBox("Error", kTexts[i], kMbOk);
+    if (TakeUserNotice(static_cast<UserNotice>(i))) Platform().ShowNotice("Error", kTexts[i]);
 }
 
 constexpr const char* kWindowTitle = "ハルモダン工房 Version.1.05";

@@ -50,7 +50,9 @@ TEST(ScenarioFile, PathSplitAppendsHmdUnlessTheNameEndsInExactlyHmd) {
     EXPECT_STREQ(ProgramFolder, c.folder);
     EXPECT_STREQ(ScenarioFileName, c.name);
   }
-  EXPECT_FALSE(SplitScenarioPath((std::string("/") + std::string(300, 'd') + "/x.hmd").c_str()));
+  // A folder of any length the system allows fits; one longer than that does not.
+  EXPECT_TRUE(SplitScenarioPath((std::string("/") + std::string(300, 'd') + "/x.hmd").c_str()));
+  EXPECT_FALSE(SplitScenarioPath((std::string("/") + std::string(5000, 'd') + "/x.hmd").c_str()));
   char out[300];
   ASSERT_TRUE(SplitScenarioPath("/s/Game.hmd"));
   ASSERT_TRUE(EncryptedScenarioPath(out, sizeof out));

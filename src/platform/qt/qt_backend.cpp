@@ -39,6 +39,7 @@
 #include "platform/font_spec.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/web_panel.h"
+#include "platform/quit_signal.h"
 #include "platform/settings.h"
 #include "platform/surface.h"
 #include "platform/text_convert.h"
@@ -441,6 +442,14 @@ bool QtBackend::CreateMainWindow(const char* className, const char* title, int i
   QObject::connect(shortcut, &QShortcut::activated, w, [this] { StepWindowScale(); });
   window_ = w;
   quit_ = false;
+  // A request to end the program (platform/quit_signal.h) also closes a dialog
+  // that is open, whose own loop would otherwise hold the main loop up.
+  auto* quitWatch = new QTimer(w);
+  QObject::connect(quitWatch, &QTimer::timeout, w, [] {
+    if (!QuitSignalled()) return;
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  quitWatch->start(100);
   w->show();
   return true;
 }
@@ -565,6 +574,16 @@ void QtBackend::WaitForEvents(uint32_t ms) {
   deadline.setTimerType(Qt::PreciseTimer);
   deadline.start(static_cast<int>(ms));
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtBackend::ShowNotice(const char* caption, const char* text) {
+  // Beside the window, not in its way: the program goes on while it is shown.
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, FromSjis(caption),
+                      FromSjis(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QMessageBox::Ok, window_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 int QtBackend::MessageBox(const char* caption, const char* text, int type) {

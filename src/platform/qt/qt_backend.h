@@ -27,6 +27,7 @@ class QtBackend : public PlatformBackend {
   void Sleep(uint32_t ms) override;
   void WaitForEvents(uint32_t ms) override;
   int MessageBox(const char* caption, const char* text, int type) override;
+  void ShowNotice(const char* caption, const char* text) override;
   bool FileDialog(bool saveStyle, const char* title, const char* filter, char* buffer, size_t bufferSize,
                   const char* acceptLabel = nullptr) override;
   bool ShellOpen(const char* target) override;
