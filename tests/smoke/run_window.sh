@@ -40,7 +40,7 @@ kill -0 $first 2>/dev/null || { echo "FAIL: the first instance ended"; exit 1; }
 closed=$(date +%s%N)
 python3 "$(dirname "$bin_script")/close_window.py" "$win"
 for _ in $(seq 1 300); do kill -0 $first 2>/dev/null || break; sleep 0.1; done  # up to 30 s on a busy machine
-if kill -0 $first 2>/dev/null; then echo "FAIL: the program did not end when its window closed"; kill $first; exit 1; fi
+if kill -0 $first 2>/dev/null; then echo "FAIL: the program did not end when its window closed"; cat "$XDG_RUNTIME_DIR/first.log"; kill $first; exit 1; fi
 wait $first
 rc=$?
 [ $rc -eq 0 ] || { echo "FAIL: the program exited with $rc after its window closed"; cat "$XDG_RUNTIME_DIR/first.log"; exit 1; }
