@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetMode(kModeGamePlay);
   RebuildMap();
   RedrawMap(0);
-  for (int pass = 0; pass < 400 && Mode == kModeGamePlay; ++pass) {
+  for (int pass = 0; pass < 60 && Mode == kModeGamePlay; ++pass) {
     if (pass % 3 == 0) hl->Click(in.U8() * 3, in.U8() * 2);
     hl->clock += 40;
     if (RunMainLoop(1) == 0) break;

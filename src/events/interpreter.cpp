@@ -12,6 +12,7 @@
 #include "game/play_states.h"
 #include "game/play_ui.h"
 #include "game/rules.h"
+#include "platform/platform.h"
 #include "scenario/event_codes.h"
 #include "scenario/operand.h"
 #include "scenario/saved_game.h"
@@ -573,8 +574,12 @@ bool RunEventLines() {
 namespace {
 
 bool RunEventLinesOfPass() {
+  const uint32_t passStart = GetTickCount();
   for (uint32_t linesRun = 0;; ++linesRun) {
-    if (linesRun == kEventLinesPerPass) {
+    // Lines that draw (a text that does not wait redraws the message window)
+    // can make 10000 lines take seconds: a pass also ends after kEventPassMs.
+    bool overTime = (linesRun & 63) == 63 && GetTickCount() - passStart >= kEventPassMs;
+    if (linesRun == kEventLinesPerPass || overTime) {
       // Nothing waits: the next pass resolves no wait and goes on here.
       EventRunState.waitCode = kWaitNone;
       EventYieldsInARow += 1;

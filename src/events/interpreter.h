@@ -50,6 +50,7 @@ bool StepEvent();
 // loops without waiting keeps the window responsive instead of hanging it.
 bool RunEventLines();
 constexpr uint32_t kEventLinesPerPass = 10000;
+constexpr uint32_t kEventPassMs = 50;  // nor longer than this by the tick count
 // Passes in a row in which the running event used up its lines without
 // waiting or ending (a headless run takes a long row as an event that loops).
 extern uint32_t EventYieldsInARow;
