@@ -574,11 +574,12 @@ bool RunEventLines() {
 namespace {
 
 bool RunEventLinesOfPass() {
-  const uint32_t passStart = GetTickCount();
+  const bool timed = PlatformInstalled();
+  const uint32_t passStart = timed ? GetTickCount() : 0;
   for (uint32_t linesRun = 0;; ++linesRun) {
     // Lines that draw (a text that does not wait redraws the message window)
     // can make 10000 lines take seconds: a pass also ends after kEventPassMs.
-    bool overTime = (linesRun & 63) == 63 && GetTickCount() - passStart >= kEventPassMs;
+    bool overTime = timed && (linesRun & 63) == 63 && GetTickCount() - passStart >= kEventPassMs;
     if (linesRun == kEventLinesPerPass || overTime) {
       // Nothing waits: the next pass resolves no wait and goes on here.
       EventRunState.waitCode = kWaitNone;

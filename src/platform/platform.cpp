@@ -22,5 +22,7 @@ PlatformBackend& Platform() {
   return *g_backend;
 }
 
+bool PlatformInstalled() { return g_backend != nullptr; }
+
 uint32_t GetTickCount() { return Platform().TickCount(); }
 void SleepMs(uint32_t ms) { Platform().Sleep(ms); }

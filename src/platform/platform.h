@@ -107,5 +107,7 @@ PlatformBackend* SetPlatformBackend(PlatformBackend* backend);
 PlatformBackend& Platform();
 
 // The millisecond tick count and sleep of the installed backend.
+// True while a backend is installed (code run without one, as some tests do, checks first).
+bool PlatformInstalled();
 uint32_t GetTickCount();
 void SleepMs(uint32_t ms);
