@@ -34,13 +34,22 @@ inline void WriteFile(const std::string& path, const uint8_t* data, size_t size)
   std::fclose(f);
 }
 
-// The program's start-up on the headless backend, once; no audio device.
+// The headless backend with a clock that also moves while a pass runs (one
+// reading moves it 16 ms, about what a pass of slow lines takes under the
+// sanitizers), as the desktop's does: passes that are bounded by
+// the tick count end here as they do there.
+struct TickingBackend : HeadlessBackend {
+  uint32_t TickCount() override { return clock += 16; }
+};
+
+// The program's start-up on that backend, once; no audio device.
 inline HeadlessBackend* Program() {
   static HeadlessBackend* backend = [] {
     AudioOutputSetOffline(true);
-    HeadlessBackend* b = &UseHeadlessPlatform();
+    static TickingBackend b;
+    SetPlatformBackend(&b);
     Initialise();
-    return b;
+    return static_cast<HeadlessBackend*>(&b);
   }();
   return backend;
 }
