@@ -194,6 +194,11 @@ bool LoadAndResume(int slot) {
   SubState = GameState.resumeState;
   UiRebuildMap();
   UiRedrawMap(0);
+  // Behind the box the panel already shows the loaded game, not the one before.
+  if (CountryAt(GameState.actingCountry) != nullptr)
+    UiShowCountryPanel(GameState.actingCountry);
+  else
+    UiClearInfoPanel();
   UiPresent();
   if (PlayUiAttached()) Platform().MessageBox("Load complete", "ロードしました", kMbOk);
   return true;

@@ -75,10 +75,10 @@ enum FunctionStep : uint32_t {
 struct FunctionMenuRules {
   bool fileBackToMenu;         // "戻る" of a file list: the function menu (an event's) or kBack (the player's)
   bool saveAtCommandMenu;      // a save resumes at the command menu (the player's; an event's keeps the resume state)
-  bool pickClearsInfo;         // the delegation pick empties the information panel first (an event's)
+  bool pickClearsInfo;         // the delegation pick empties the information panel first
   bool keepCancelsDelegation;  // "現状維持" is the right-click default of the delegation choice (an event's)
 };
-constexpr FunctionMenuRules kPlayerFunctionMenu = {false, true, false, false};
+constexpr FunctionMenuRules kPlayerFunctionMenu = {false, true, true, false};
 constexpr FunctionMenuRules kEventFunctionMenu = {true, false, true, true};
 
 // One pass. kBack: "戻る" of the menu (or of a file list, by the rules);

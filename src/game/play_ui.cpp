@@ -45,9 +45,8 @@ void UiDrawCountryIcon(uint32_t country, int colourKind) {
 }
 int UiHitTestMap(bool reset, int clickMode) { return Screen().HitTestMap(reset, clickMode); }
 uint32_t UiHoveredCountry() { return Screen().HoveredCountry(); }
-void UiShowFacesPanel(uint32_t country) {
-  if (country < kCountryCount) Screen().ShowFacesPanel(country);
-}
+// No country (the pointer left the icons) empties the panel.
+void UiShowFacesPanel(uint32_t country) { Screen().ShowFacesPanel(country < kCountryCount ? country : 0xFFFFFFFFu); }
 void UiShowCountryPanel(uint32_t country) {
   if (country < kCountryCount) Screen().ShowCountryPanel(country);
 }

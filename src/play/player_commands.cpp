@@ -289,6 +289,7 @@ void InvasionConfirm() {
       return;
     }
     a.food -= requiredFood;
+    UiShowCountryPanel(GameState.actingCountry);  // the announcement shows the food after the cost
     UiClearChoices();
     UiDrawChoices();
     SubState = kPlayBattle;
@@ -339,6 +340,7 @@ void Conscription() {
 
 // ---- information
 void StartInformation() {
+  UiClearInfoPanel();
   char text[128];
   std::snprintf(text, sizeof text, "調べたい%.*sを選択して下さい。", TERM(kNameCountry));
   StartPick(text);
@@ -416,6 +418,7 @@ void StepPlayerFunctions() {
 
 // ---- diplomacy
 void StartDiplomacyPick() {
+  UiClearInfoPanel();
   char text[128];
   std::snprintf(text, sizeof text,
                 breakingAlliance ? "同盟を破棄したい%.*sを選択して下さい。" : "同盟を申し込む%.*sを選択して下さい。",

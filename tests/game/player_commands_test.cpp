@@ -39,10 +39,29 @@ void Capture(const char* text, bool refresh) {
   ShowMessage(text, refresh ? 1 : 0);
 }
 
-// The real screen with every message recorded.
+// What the panels were asked to show, in order ("info <country>", "faces
+// <country>", "clear", "message <text>").
+std::vector<std::string> panelLog;
+
+// The real screen with every message and panel call recorded.
 class CapturingScreen : public GameScreen {
  public:
-  void Message(const char* text, bool refresh) override { Capture(text, refresh); }
+  void Message(const char* text, bool refresh) override {
+    Capture(text, refresh);
+    panelLog.push_back(std::string("message ") + text);
+  }
+  void ShowCountryPanel(uint32_t country) override {
+    panelLog.push_back("info " + std::to_string(static_cast<int>(country)));
+    GameScreen::ShowCountryPanel(country);
+  }
+  void ShowFacesPanel(uint32_t country) override {
+    panelLog.push_back("faces " + std::to_string(static_cast<int>(country)));
+    GameScreen::ShowFacesPanel(country);
+  }
+  void ClearInfoPanel() override {
+    panelLog.push_back("clear");
+    GameScreen::ClearInfoPanel();
+  }
 };
 CapturingScreen capturing;
 
@@ -87,6 +106,7 @@ class PlayerCommands : public ::testing::Test {
     GameState.battleWinner = 0xFFFFFFFFu;
     SetPresentation(&capturing);
     messages.clear();
+    panelLog.clear();
     SetMode(kModeGamePlay);
     SubState = kPlayCommandMenu;
   }
@@ -208,6 +228,94 @@ TEST_F(PlayerCommands, APickSeesThePointerWhereItsPanelIsBuilt) {
   Step();
   RecordLeftUp();
   RunTo(kCmdMilitaryWait);
+}
+
+// The panels follow what the player is doing: the picks of information,
+// diplomacy and delegation start on an empty information panel, the faces
+// panel empties when the pointer leaves a country, and the invasion's
+// announcement shows the food after its cost was paid.
+TEST_F(PlayerCommands, PanelsShowNoStaleValues) {
+  auto indexOf = [](const std::string& entry, size_t from = 0) {
+    for (size_t i = from; i < panelLog.size(); ++i)
+      if (panelLog[i].rfind(entry, 0) == 0) return static_cast<int>(i);
+    return -1;
+  };
+  RunTo(kCmdMenuWait);
+  for (int command : {3 /* 情報 */, 2 /* 外交 */}) {
+    panelLog.clear();
+    Slot(command);
+    if (command == 2) {
+      RunTo(kCmdDiplomacyWait);
+      Slot(0);  // 同盟申込
+    }
+    RunTo(command == 3 ? kCmdInformationPick : kCmdDiplomacyPicking);
+    EXPECT_GE(indexOf("clear"), 0) << command;
+    // Over country 2's icon, then over empty land: the faces come and go.
+    RecordMouseMove(5 + 100 + 5, 5 + 200 + 5);
+    Step();
+    RecordMouseMove(5 + 250, 5 + 250);
+    Step();
+    int shown = indexOf("faces 2");
+    EXPECT_GE(shown, 0) << command;
+    EXPECT_GT(indexOf("faces -1", static_cast<size_t>(shown + 1)), shown) << command;
+    Slot(0);  // 戻る
+    if (command == 2) {
+      RunTo(kCmdDiplomacyWait);
+      Slot(2);
+    }
+    RunTo(kCmdMenuWait);
+  }
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  panelLog.clear();
+  Slot(2);  // 委任設定
+  RunTo(kCmdDelegationPick);
+  EXPECT_GE(indexOf("clear"), 0);
+  Slot(0);
+  RunTo(kCmdFunctionsWait);
+  Slot(5);
+  RunTo(kCmdMenuWait);
+
+  Slot(1);  // 軍事
+  RunTo(kCmdMilitaryWait);
+  Slot(0);  // 侵攻
+  RunTo(kCmdInvasionPick);
+  ClickCountry(2);
+  RunTo(kCmdInvasionConfirmWait);
+  uint32_t food = Countries[0].food;
+  panelLog.clear();
+  Slot(0);  // 実行
+  RunTo(0x4001);
+  EXPECT_LT(Countries[0].food, food);
+  int info = indexOf("info 0");
+  int announcement = indexOf("message 0番国");
+  EXPECT_GE(info, 0);
+  EXPECT_GT(announcement, info) << "the panel is redrawn with the paid food first";
+}
+
+// Behind "ロードしました" the panel already shows the loaded game.
+TEST_F(PlayerCommands, TheLoadedGamesPanelIsShownBehindTheLoadBox) {
+  RunTo(kCmdMenuWait);
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  Slot(0);
+  Slot(1);  // saved into slot 2
+  Slot(5);  // 戻る: the command menu
+  RunTo(kCmdMenuWait);
+  Countries[0].gold = 1;
+  panelLog.clear();
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  Slot(1);
+  size_t boxes = hl->messageBoxes.size();
+  Slot(1);  // load slot 2
+  ASSERT_EQ(hl->messageBoxes.size(), boxes + 1);
+  EXPECT_EQ(hl->messageBoxes.back().caption, "Load complete");
+  EXPECT_EQ(Countries[0].gold, 5000u);
+  EXPECT_GE(panelLog.size(), 1u);
+  bool shown = false;
+  for (const std::string& e : panelLog) shown = shown || e == "info 0";
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(PlayerCommands, FoodSaleAndConscriptionWithTheirRefusals) {
