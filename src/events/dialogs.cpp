@@ -10,7 +10,9 @@
 #include "game/play_states.h"
 #include "game/play_ui.h"
 #include "game/rules.h"
+#include "gfx/choice_panel.h"
 #include "platform/platform.h"
+#include "scenario/saved_game.h"
 #include "scenario/tables.h"
 
 namespace {
@@ -70,8 +72,13 @@ void ShowTransportConfirm(const TransportChoice& c, const TransportWording& w) {
   ShowMenu({"実行", "中止"}, text, true);
 }
 
+// The slot whose contents the message window shows (-1: the list's own
+// message; -2: to be described again on the next pass).
+int g_describedSlot = -1;
+
 void ShowFiles(const char* message) {
   ShowMenu({"ファイル１", "ファイル２", "ファイル３", "ファイル４", "ファイル５", "戻る"}, message, true);
+  g_describedSlot = -1;
 }
 
 void StartDelegationPick(const FunctionMenuRules& rules) {
@@ -119,6 +126,32 @@ DialogOutcome DelegationPick(uint32_t* step, const FunctionMenuRules& rules) {
 }
 
 }  // namespace
+
+void FileListShown() { g_describedSlot = -1; }
+
+void DescribeSlotUnderPointer(const char* listMessage) {
+  if (!PlayUiAttached()) return;
+  int slot = HighlightedChoice < static_cast<uint32_t>(kSaveSlotCount) ? static_cast<int>(HighlightedChoice) : -1;
+  if (slot == g_describedSlot) return;
+  g_describedSlot = slot;
+  if (slot < 0) {
+    UiMessage(listMessage);
+    return;
+  }
+  SavedGameSummary s = ReadSavedGameSummary(slot);
+  char text[256];
+  if (!s.present) {
+    std::snprintf(text, sizeof text, "このファイルにはデータがありません。");
+  } else if (s.playerGreatKing == kSpectator) {
+    std::snprintf(text, sizeof text, "%d年 %d月のデータです。#r観戦モード", static_cast<int>(s.year),
+                  static_cast<int>(s.month));
+  } else {
+    std::snprintf(text, sizeof text, "%d年 %d月のデータです。#r%.*s %s　%.*s %d%.*s", static_cast<int>(s.year),
+                  static_cast<int>(s.month), TERM(kNameGreatKing), s.greatKingName, TERM(kNameTerritory),
+                  static_cast<int>(s.countries), TERM(kNameCountry));
+  }
+  UiMessage(text);
+}
 
 void ShowMenu(const char* const* labels, int count, const char* message, bool cancelLast) {
   UiClearChoices();
@@ -238,6 +271,7 @@ DialogOutcome StepFunctionMenu(uint32_t* step, const FunctionMenuRules& rules) {
       return DialogOutcome::kWaiting;
     case kFunctionSaveWait: {
       int k = UiPollChoice();
+      DescribeSlotUnderPointer("セーブするファイルを選択して下さい。");
       if (k == 5) {
         if (!rules.fileBackToMenu) return DialogOutcome::kBack;
         *step = kFunctionMenu;
@@ -248,11 +282,13 @@ DialogOutcome StepFunctionMenu(uint32_t* step, const FunctionMenuRules& rules) {
         if (PlayUiAttached())
           Platform().MessageBox(saved ? "Save complete" : "Error", saved ? "セーブしました" : "セーブに失敗しました",
                                 kMbOk);
+        g_describedSlot = -2;  // the slot now holds this game
       }
       return DialogOutcome::kWaiting;  // the list stays for further saves
     }
     case kFunctionLoadWait: {
       int k = UiPollChoice();
+      DescribeSlotUnderPointer("ロードするファイルを選択して下さい。");
       if (k == 5) {
         if (!rules.fileBackToMenu) return DialogOutcome::kBack;
         *step = kFunctionMenu;

@@ -50,6 +50,13 @@ constexpr TransportWording kEventTransport = {false, true};
 DialogOutcome StepTransportDialogue(uint32_t* step, const Country& from, const Country& to,
                                     const TransportWording& wording, TransportChoice* choice);
 
+// While the pointer rests on a slot of a file list (save or load), the
+// message window says what the slot holds (date, great king and countries,
+// or that it is empty); off the slots it shows listMessage again.
+void DescribeSlotUnderPointer(const char* listMessage);
+// A file list was just shown with its own message.
+void FileListShown();
+
 // ---- loading a slot and resuming play
 // Loads the slot (with the event runner's position) and resumes the game-play
 // mode at the loaded resumeState with the map rebuilt and redrawn and the

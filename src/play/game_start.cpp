@@ -94,6 +94,7 @@ void MenuChoice() {
 
 void LoadChoice() {
   int slot = PolledChoice();
+  DescribeSlotUnderPointer("ロードするファイルを選択して下さい。");
   if (slot < 0) return IdleUntilInput();
   if (slot == 5) {
     UiMessage("", true);
@@ -165,6 +166,7 @@ int GameStartStep() {
       static const char* const kFiles[] = {"ファイル１", "ファイル２", "ファイル３",
                                            "ファイル４", "ファイル５", "戻る"};
       ShowMenu(kFiles, 6, "ロードするファイルを選択して下さい。", false);
+      FileListShown();
       SubState = kStartLoadWait;
       break;
     }

@@ -293,6 +293,33 @@ TEST_F(PlayerCommands, PanelsShowNoStaleValues) {
   EXPECT_GT(announcement, info) << "the panel is redrawn with the paid food first";
 }
 
+// While the pointer rests on a slot of the save or load list, the message
+// window says what the slot holds.
+TEST_F(PlayerCommands, FileListsDescribeTheSlotUnderThePointer) {
+  auto hover = [&](int x, int y) {
+    RecordMouseMove(x, y);
+    Step();
+  };
+  RunTo(kCmdMenuWait);
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  Slot(0);  // セーブ
+  Slot(1);  // into slot 2 (the second cell)
+  hover(515 + 140 + 70, 305 + 25);
+  EXPECT_EQ(Last(), "1600年 5月のデータです。#r大王 本多 忠　領土 2国");
+  hover(515 + 70, 305 + 25);
+  EXPECT_EQ(Last(), "このファイルにはデータがありません。");
+  hover(200, 200);
+  EXPECT_EQ(Last(), "セーブするファイルを選択して下さい。");
+  Slot(5);
+  RunTo(kCmdMenuWait);
+  Slot(5);
+  RunTo(kCmdFunctionsWait);
+  Slot(1);  // ロード
+  hover(515 + 140 + 70, 305 + 25);
+  EXPECT_EQ(Last(), "1600年 5月のデータです。#r大王 本多 忠　領土 2国");
+}
+
 // Behind "ロードしました" the panel already shows the loaded game.
 TEST_F(PlayerCommands, TheLoadedGamesPanelIsShownBehindTheLoadBox) {
   RunTo(kCmdMenuWait);
