@@ -13,6 +13,7 @@ uint32_t ListSelection = kNone;
 bool ListSelectionByKey = false;
 uint32_t HoveredControl = 0;
 uint32_t TabControl = kNone;
+bool PauseKeyPressed = false;
 
 void ClearMousePos() { MousePos = {-1, -1}; }
 
@@ -33,6 +34,7 @@ void ResetInput() {
   ListSelectionByKey = false;
   HoveredControl = 0;
   TabControl = kNone;
+  PauseKeyPressed = false;
 }
 
 // Positions arrive as the unsigned 16-bit halves of a position word, so a
@@ -75,3 +77,4 @@ void RecordListKey(int row) {
 
 void RecordControlHover(uint32_t controlId) { HoveredControl = controlId; }
 void RecordControlTab(uint32_t controlId) { TabControl = controlId; }
+void RecordPauseKey() { PauseKeyPressed = true; }

@@ -23,7 +23,11 @@ extern uint32_t EditedField;     // element id of the field the user is editing;
 extern uint32_t ListSelection;   // list row hit by a click; 0xFFFF = none
 extern bool ListSelectionByKey;  // ListSelection came from the keyboard in the list, not a click
 extern uint32_t HoveredControl;  // full id (with range bits) of the control under the mouse
-extern uint32_t TabControl;      // full id of the control in which Tab was typed; 0xFFFF = none
+extern uint32_t TabControl;
+// Space or Escape typed on the drawn screen (not in a control): the
+// spectator's pause at the next step; a spectator game takes it, anything else
+// drops it.
+extern bool PauseKeyPressed;  // full id of the control in which Tab was typed; 0xFFFF = none
 
 constexpr uint32_t kNoClick = 0xFFFFFFFFu;
 
@@ -54,3 +58,4 @@ void RecordListClick(int row);
 void RecordListKey(int row);
 void RecordControlHover(uint32_t controlId);
 void RecordControlTab(uint32_t controlId);
+void RecordPauseKey();

@@ -84,6 +84,12 @@ class Presentation {
   // ---- the battle screen of the player's battle: the background, both
   // kings' faces and forces.
   virtual void ShowBattleScreen() = 0;
+
+  // ---- the spectator's pause: the screen and the choice panel as they stood
+  // when the pause began, put back when it ends, so that whatever waited
+  // (a "確認", a battle day, an event's text) goes on as it was.
+  virtual void KeepScreenForPause() = 0;
+  virtual void RestoreScreenAfterPause() = 0;
 };
 
 // The presentation in use.
@@ -142,6 +148,8 @@ class HeadlessPresentation : public Presentation {
   void ClearInfoPanel() override {}
   void ClearPanels() override {}
   void ShowBattleScreen() override {}
+  void KeepScreenForPause() override {}
+  void RestoreScreenAfterPause() override {}
 
  private:
   ChoicePurpose kind_ = ChoicePurpose::kDecision;

@@ -4,6 +4,7 @@
 #include "game/game_screen.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "base/app_state.h"
 #include "base/sjis_literal.h"
@@ -154,6 +155,33 @@ void GameScreen::ClearInfoPanel() { RestoreInfoArea(1); }
 void GameScreen::ClearPanels() {
   RestoreInfoArea(1);
   ClearChoicePanel(1);
+}
+
+// ---- the spectator's pause
+
+namespace {
+Surface g_pausedScreen;
+ChoiceEntry g_pausedPanel[kChoiceCells];
+bool g_pauseKept = false;
+}  // namespace
+
+void GameScreen::KeepScreenForPause() {
+  g_pauseKept = false;
+  if (BackSurface.pixels == nullptr) return;
+  if (g_pausedScreen.pixels == nullptr && !CreateSurface(&g_pausedScreen, BackSurface.width, BackSurface.height, 24))
+    return;
+  Blit(&g_pausedScreen, 0, 0, BackSurface.width, BackSurface.height, &BackSurface, 0, 0, kBlitCopy);
+  std::memcpy(g_pausedPanel, ChoicePanel, sizeof g_pausedPanel);
+  g_pauseKept = true;
+}
+
+void GameScreen::RestoreScreenAfterPause() {
+  if (!g_pauseKept) return;
+  g_pauseKept = false;
+  Blit(&BackSurface, 0, 0, g_pausedScreen.width, g_pausedScreen.height, &g_pausedScreen, 0, 0, kBlitCopy);
+  std::memcpy(ChoicePanel, g_pausedPanel, sizeof g_pausedPanel);
+  DrawChoicePanel(kNoChoice, kForceRedraw);
+  PresentRect(0, 0, BackSurface.width - 1, BackSurface.height - 1);
 }
 
 // ---- the battle screen

@@ -38,6 +38,8 @@ class GameScreen : public Presentation {
   void ClearInfoPanel() override;
   void ClearPanels() override;
   void ShowBattleScreen() override;
+  void KeepScreenForPause() override;
+  void RestoreScreenAfterPause() override;
 };
 
 // The program's one real screen.

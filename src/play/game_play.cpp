@@ -6,6 +6,8 @@
 
 #include "audio/audio.h"
 #include "base/app_state.h"
+#include "base/input.h"
+#include "base/presentation.h"
 #include "base/random.h"
 #include "base/sjis_literal.h"
 #include "events/interpreter.h"
@@ -81,7 +83,10 @@ bool AnyEventOfKind(uint32_t kind) {
 
 // Spectator header: the hovered country's panel and the pause button.
 void SpectatorHeader() {
-  if (GameState.playerGreatKing != kSpectator || !PlayUiAttached()) return;
+  if (GameState.playerGreatKing != kSpectator || !PlayUiAttached()) {
+    PauseKeyPressed = false;  // only a spectator game pauses
+    return;
+  }
   uint32_t keep = selectedCountry;
   int changed = UiHitTestMap(false, 2);
   uint32_t hovered = UiHoveredCountry();
@@ -103,13 +108,26 @@ void SpectatorHeader() {
     else
       UiShowCountryPanel(shownCountry);
   }
-  if (SubState >= kPlayPause && SubState <= kPlayPauseTitle) return;
+  if (SubState >= kPlayPause && SubState <= kPlayPauseTitle) {
+    PauseKeyPressed = false;
+    return;
+  }
+  // Space or Escape pauses whatever the panel shows: the screen as it stands
+  // comes back with "再開", so a waiting "確認" or battle goes on.
+  if (PauseKeyPressed) {
+    PauseKeyPressed = false;
+    Screen().KeepScreenForPause();
+    g_pauseReturn = SubState;
+    SubState = kPlayPause;
+    return;
+  }
   if (!ChoiceInUse(0) && !ChoiceInUse(7)) {
     UiButton(7, "一時停止");
     UiDrawChoices();
   }
   if (std::strcmp(ChoiceLabel(7), "一時停止") == 0 && UiPollChoice(false, false) == 7) {
     UiPollChoice(true, false);
+    Screen().KeepScreenForPause();
     g_pauseReturn = SubState;
     SubState = kPlayPause;
   }
@@ -153,6 +171,7 @@ void PauseMenu() {
       } else if (k == 7) {
         UiClearChoices();
         UiDrawChoices();
+        Screen().RestoreScreenAfterPause();  // the screen and panel from before the pause
         SubState = g_pauseReturn;
       }
       return;

@@ -12,6 +12,7 @@
 #include "game/game_screen.h"
 #include "game/play_ui.h"
 #include "gfx/choice_panel.h"
+#include "gfx/surface.h"
 #include "platform/headless/headless.h"
 #include "play/game_play.h"
 #include "play/watch_game.h"
@@ -121,6 +122,33 @@ TEST_F(PlayScreen, PauseMenuRemembersTheStateAndTogglesConfirmations) {
   ASSERT_TRUE(Shows(7, "再開"));
   ClickSlot(7);
   EXPECT_EQ(SubState, before);
+}
+
+// Space or Escape pauses even while "確認" holds the panel (battles shown);
+// "再開" brings the screen and the "確認" back, and the game goes on.
+TEST_F(PlayScreen, ThePauseKeyPausesWhateverThePanelShows) {
+  int pass = 0;
+  while (!Shows(0, "確認") && pass++ < 20000) Step();
+  ASSERT_TRUE(Shows(0, "確認"));
+  uint32_t waiting = SubState;
+  uint32_t pixel = ReadPixel(&BackSurface, 200, 550);  // the message window
+  hl->PressPauseKey();
+  Step();  // the pause menu shows in the same pass
+  ASSERT_GE(SubState, static_cast<uint32_t>(kPlayPause));
+  ASSERT_TRUE(Shows(7, "再開"));
+  EXPECT_FALSE(PauseKeyPressed);
+  ClickSlot(7);
+  EXPECT_EQ(SubState, waiting);
+  EXPECT_TRUE(Shows(0, "確認")) << "the panel from before the pause";
+  EXPECT_EQ(ReadPixel(&BackSurface, 200, 550), pixel) << "and the message window";
+  ClickSlot(0);
+  EXPECT_NE(SubState, waiting) << "the 確認 goes on as it would have";
+  // Outside a spectator game the key is dropped.
+  GameState.playerGreatKing = 1;
+  hl->PressPauseKey();
+  Step();
+  EXPECT_FALSE(PauseKeyPressed);
+  EXPECT_LT(SubState, static_cast<uint32_t>(kPlayPause));
 }
 
 // The game on the screen plays exactly the game that a run without a display plays.

@@ -148,6 +148,19 @@ TEST_F(QtBackendTest, MousePressReleaseAndDoubleClickOnTheWindow) {
   EXPECT_NE(RightClickTick, 0u);
 }
 
+// Space and Escape on the window itself ask for the spectator's pause; other
+// keys do not.
+TEST_F(QtBackendTest, SpaceAndEscapeOnTheWindowAskForThePause) {
+  QWidget* w = backend.Window();
+  QTest::keyClick(w, Qt::Key_A);
+  EXPECT_FALSE(PauseKeyPressed);
+  QTest::keyClick(w, Qt::Key_Space);
+  EXPECT_TRUE(PauseKeyPressed);
+  PauseKeyPressed = false;
+  QTest::keyClick(w, Qt::Key_Escape);
+  EXPECT_TRUE(PauseKeyPressed);
+}
+
 // A press and its release that arrive in the same pass of the event queue
 // (a quick click, a tap, a click while a step was busy) are one click: the
 // press stays visible to the mode step after that pass and is cleared by the

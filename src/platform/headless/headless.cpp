@@ -301,6 +301,7 @@ void HeadlessBackend::MouseUp(int x, int y) {
   RecordMouseMove(x, y);
   RecordLeftUp();
 }
+void HeadlessBackend::PressPauseKey() { RecordPauseKey(); }
 void HeadlessBackend::Click(int x, int y) {
   MouseDown(x, y);
   MouseUp(x, y);

@@ -109,6 +109,7 @@ class HeadlessBackend : public PlatformBackend {
   void Click(int x, int y);          // press and release
   void DoubleClickAt(int x, int y);  // press, release, press with the double-click flag, release
   void RightClick(int x, int y);
+  void PressPauseKey();  // Space or Escape on the drawn screen
   // Clicks the button or radio button with that full control id (0x3000 | n).
   // A disabled or hidden control does not react. Returns false when none exists.
   bool ClickControl(uint32_t controlId);

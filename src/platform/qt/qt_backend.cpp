@@ -270,6 +270,15 @@ class QtMainWindow : public QWidget {
     }
     if (e->button() == Qt::RightButton) RecordRightDown(GetTickCount());
   }
+  // Space and Escape on the drawn screen ask for the spectator's pause; keys
+  // typed in a control never reach here.
+  void keyPressEvent(QKeyEvent* e) override {
+    if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape) && !e->isAutoRepeat()) {
+      RecordPauseKey();
+      return;
+    }
+    QWidget::keyPressEvent(e);
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() != Qt::LeftButton) return;
     if (pressInThisPass) {
