@@ -34,8 +34,10 @@ if(TARGET hmdtool)
 endif()
 
 if(TARGET demo_scenario_files)
-  # The scenarios drawn at build time, as they lie beside the program.
-  install(DIRECTORY ${CMAKE_BINARY_DIR}/scenarios/ DESTINATION ${HARMODAN_INSTALL_DATADIR}/scenarios)
+  # The scenarios drawn at build time, as they lie beside the program, without
+  # what playing them in the build tree left there (saved games, variables).
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/scenarios/ DESTINATION ${HARMODAN_INSTALL_DATADIR}/scenarios
+          PATTERN "Save" EXCLUDE)
 endif()
 
 # The desktop's caches, when installing for real (a DESTDIR is a package's
