@@ -13,6 +13,7 @@
 #include "base/input.h"
 #include "editor/character_editor.h"
 #include "editor/country_editor.h"
+#include "editor/editor_flow.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_menu_screen.h"
 #include "gfx/screen.h"
@@ -24,34 +25,12 @@
 
 namespace {
 
-class FormEditorTest : public ::testing::Test {
+class FormEditorTest : public EditorFlowTest {
  protected:
-  void SetUp() override {
-    hl = &UseHeadlessPlatform();
-    Initialise();
-    folder = std::string(HARMODAN_TEST_OUTPUT) + "/form_editors/";
-    ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
-    hl->fileDialogAnswers.push_back(folder + "forms.hmd");
-    ASSERT_EQ(CreateScenario(), 1);
-    EnterEditor();
-    RunMainLoop(2);
-  }
-  void TearDown() override { Shutdown(); }
-  void Press(uint32_t id) {
-    ASSERT_TRUE(hl->ClickControl(0x3000 | id)) << std::hex << id;
-    RunMainLoop(4);  // a screen left or entered is built, filled and polled
-  }
-  void Type(uint32_t id, const std::string& text) {
-    ASSERT_TRUE(hl->TypeInto(0x2000 | id, text)) << std::hex << id;
-    RunMainLoop(1);
-  }
+  void SetUp() override { OpenNewScenario("form_editors", "forms.hmd"); }
   void ClickRow(int row) {
     ASSERT_TRUE(hl->ClickListRow(row));
     RunMainLoop(1);
-  }
-  std::string Field(uint32_t id) {
-    HeadlessControl* c = hl->FindControl(0x2000 | id);
-    return c != nullptr ? c->text : "<none>";
   }
   std::string Cell(int row, int column) {
     HeadlessControl* list = hl->FindControl(0x1000);
@@ -60,8 +39,6 @@ class FormEditorTest : public ::testing::Test {
     return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : "<none>";
   }
   int SelectedRow() { return hl->FindControl(0x1000)->selectedRow; }
-  HeadlessBackend* hl = nullptr;
-  std::string folder;
 };
 
 TEST_F(FormEditorTest, CharacterListFormAndEditsTakenOverAtOnce) {

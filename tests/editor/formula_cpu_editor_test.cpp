@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/app_state.h"
+#include "editor/editor_flow.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_menu_screen.h"
 #include "gfx/screen.h"
@@ -19,33 +20,9 @@
 
 namespace {
 
-class FormulaCpuEditorTest : public ::testing::Test {
+class FormulaCpuEditorTest : public EditorFlowTest {
  protected:
-  void SetUp() override {
-    hl = &UseHeadlessPlatform();
-    Initialise();
-    folder = std::string(HARMODAN_TEST_OUTPUT) + "/formula_cpu_editor/";
-    ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
-    hl->fileDialogAnswers.push_back(folder + "f.hmd");
-    ASSERT_EQ(CreateScenario(), 1);
-    EnterEditor();
-    RunMainLoop(2);
-  }
-  void TearDown() override { Shutdown(); }
-  void Press(uint32_t id) {
-    ASSERT_TRUE(hl->ClickControl(0x3000 | id)) << std::hex << id;
-    RunMainLoop(4);
-  }
-  void Type(uint32_t id, const std::string& text) {
-    ASSERT_TRUE(hl->TypeInto(0x2000 | id, text)) << std::hex << id;
-    RunMainLoop(1);
-  }
-  std::string Field(uint32_t id) {
-    HeadlessControl* c = hl->FindControl(0x2000 | id);
-    return c != nullptr ? c->text : "<none>";
-  }
-  HeadlessBackend* hl = nullptr;
-  std::string folder;
+  void SetUp() override { OpenNewScenario("formula_cpu_editor", "f.hmd"); }
 };
 
 TEST_F(FormulaCpuEditorTest, FormulasTakenOverWhenAPageIsLeft) {
