@@ -60,16 +60,32 @@ slot() { click $((515 + 140 * ($1 % 2) + 70)) $((305 + 50 * ($1 / 2) + 25)) "${2
 shot() { import -window root -crop "800x600+$wx+$wy" +repage "$out/$1.png"; }
 # A moment to listen to: the session, the recording's length in bytes now, the clock.
 mark() { echo "$session $1 $(stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0) $(date +%s.%N)" >>"$out/marks.txt"; }
+# ゲーム開始 and the demo chosen in its file dialog. A machine under load may
+# still be fading the title in when the first click comes: the click is
+# repeated until the dialog is up, and the scenario's title in the title bar
+# says that it was read and its title screen is up.
 open_demo() {
-  click 130 95 2  # ゲーム開始: the file dialog
+  local dialog="" tries
+  for tries in 1 2 3 4 5 6; do
+    click 130 95 0.5  # ゲーム開始: the file dialog
+    for _ in $(seq 1 40); do
+      dialog=$(xdotool search --onlyvisible --name "読み込むシナリオファイル" 2>/dev/null | head -1)
+      [ -n "$dialog" ] && break
+      sleep 0.25
+    done
+    [ -n "$dialog" ] && break
+  done
+  [ -n "$dialog" ] || { echo "FAIL: $session: no file dialog after ゲーム開始"; tail -5 "$out/$session.log"; exit 1; }
+  sleep 0.5
   xdotool type --delay 20 "$demo/demo.hmd"
   sleep 0.3
   xdotool key Return
-  # The scenario's title in the title bar: it is read and its title screen is up.
-  for _ in $(seq 1 150); do
-    case "$(xdotool getwindowname "$win" 2>/dev/null)" in *蒼嶺戦記*) break ;; esac
+  local read=""
+  for _ in $(seq 1 300); do
+    case "$(xdotool getwindowname "$win" 2>/dev/null)" in *蒼嶺戦記*) read=1; break ;; esac
     sleep 0.2
   done
+  [ -n "$read" ] || { echo "FAIL: $session: the demo was not read"; tail -5 "$out/$session.log"; exit 1; }
   sleep 2
 }
 

@@ -20,7 +20,16 @@ cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 set -u
 session="$1"  # plain or hidpi
-fail() { echo "FAIL ($session): $*"; [ -n "${pid:-}" ] && kill $pid 2>/dev/null; cat "$out/$session.log"; exit 1; }
+fail() {
+  echo "FAIL ($session): $*"
+  if [ -n "${pid:-}" ]; then
+    kill $pid 2>/dev/null
+    sleep 2
+    kill -KILL $pid 2>/dev/null  # a program that did not end on SIGTERM leaves no orphan behind
+  fi
+  cat "$out/$session.log"
+  exit 1
+}
 cd "$XDG_RUNTIME_DIR"
 "$program" >"$out/$session.log" 2>&1 &
 pid=$!
