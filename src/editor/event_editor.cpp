@@ -320,6 +320,19 @@ void PushDialogScreen(uint32_t screenId, uint32_t variant) {
   if (g_openCount < kMaxOpenScreens) g_openScreens[g_openCount++] = {screenId, variant};
 }
 
+void ReplaceDialogScreen(uint32_t screenId, uint32_t variant) {
+  // Only a dialog's question is replaced; the kind chooser under it stays.
+  if (g_openCount > 0) {
+    const OpenScreen& top = g_openScreens[g_openCount - 1];
+    if (top.id >= kScreenDialogFirst && top.id <= kScreenDialogLast) {
+      const ScreenElement* table = FindEditorScreen(top.id, top.variant);
+      if (table != nullptr) BuildScreenTable(table, kBuildRemoveQuietly);
+      --g_openCount;
+    }
+  }
+  PushDialogScreen(screenId, variant);
+}
+
 void CloseLineDialogs() {
   // Remove the dialog controls, then build the line editor again: its buttons,
   // label and kind field come back as they were, "貼付" disabled.

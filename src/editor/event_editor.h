@@ -55,3 +55,9 @@ void CloseLineDialogs();
 // Builds a dialog screen over the line editor and remembers it, so that
 // closing removes it again.
 void PushDialogScreen(uint32_t screenId, uint32_t variant);
+// Removes the dialog's question screen on top (never a chooser) and builds
+// screenId/variant in its place.
+void ReplaceDialogScreen(uint32_t screenId, uint32_t variant);
+// The dialog screens of the kinds (0x0390..0x039F).
+constexpr uint32_t kScreenDialogFirst = 0x0390;
+constexpr uint32_t kScreenDialogLast = 0x039F;

@@ -1,11 +1,10 @@
-// The line dialogs' entry: the first question of each kind is shown over the
-// line editor. The questions that follow, and the commit of the finished
-// line, are the dialogs' own and are not built yet; until then an open
-// dialog is left with "中止" or "戻る".
+// The line dialogs' entry: the kind chooser and "修正" open a kind's dialog,
+// the events family's sub-states 0x900..0x9FF run it.
 #include "editor/line_dialogs.h"
 
 #include "base/app_state.h"
 #include "editor/event_editor.h"
+#include "editor/line_dialog_kit.h"
 #include "scenario/tables.h"
 
 uint32_t LineDialogScreen(uint32_t kind) {
@@ -19,8 +18,16 @@ void OpenLineDialog(uint32_t kind) {
   if (screen == 0) return;
   scratchLine.kind = kind;
   dialogIndex = 0;
+  if (const LineDialogKind* k = FindLineDialogKind(kind)) {
+    k->open();
+    return;
+  }
+  // A kind whose dialog is not built shows its first question only.
   PushDialogScreen(screen, 0);
-  SubState = kLineDialogFirst;
+  SubState = DialogSubState(kind, 0);
 }
 
-void StepLineDialog() {}
+void StepLineDialog() {
+  uint32_t kind = (SubState - kLineDialogFirst) >> 4;
+  if (const LineDialogKind* k = FindLineDialogKind(kind)) k->step();
+}

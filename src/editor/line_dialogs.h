@@ -1,7 +1,8 @@
 // The dialogs that build a line of each kind over the line editor, one
 // question per screen (screens 0x0390..0x039F): sub-states 0x900..0x9FF of
-// the events family. They fill scratchLine and end with CommitScratchLine
-// (event_editor.h); "中止" and "戻る" are handled by the event editor.
+// the events family, 0x900 + kind * 0x10 + question. They fill scratchLine
+// and end with CommitScratchLine (event_editor.h); "中止" and "戻る" are
+// handled by the event editor. The common machinery is line_dialog_kit.h.
 #pragma once
 
 #include <cstdint>
@@ -14,3 +15,10 @@ uint32_t LineDialogScreen(uint32_t kind);
 void OpenLineDialog(uint32_t kind);
 // Runs the open dialog's sub-state once.
 void StepLineDialog();
+
+// ---- the kinds' dialogs (open: the first question; step: one pass)
+// world_dialogs.cpp
+void OpenFaceImageDialog();
+void StepFaceImageDialog();
+void OpenEndEventDialog();
+void StepEndEventDialog();

@@ -1,0 +1,189 @@
+// The line dialogs' kit: field reading with clamps, value fields with their
+// variable references, question screens and the kinds' dispatch.
+#include "editor/line_dialog_kit.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/app_state.h"
+#include "base/sjis.h"
+#include "editor/editor_frame.h"
+#include "editor/event_editor.h"
+#include "editor/line_dialogs.h"
+#include "gfx/screen.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "platform/platform.h"
+#include "scenario/operand.h"
+#include "scenario/tables.h"
+
+namespace {
+
+// The reference each value field of the current question holds (0 for a
+// constant), by field element id.
+uint32_t g_references[kControlSlots];
+
+bool IsReference(uint32_t v) {
+  uint32_t k = OperandRefKindOf(v);
+  return k >= kRefEventVariable && k <= kRefResourceVariable;
+}
+
+ControlHandle FieldHandle(uint32_t fieldId) {
+  return fieldId < static_cast<uint32_t>(kControlSlots) ? EditControls[fieldId] : 0;
+}
+
+void SetReference(uint32_t fieldId, uint32_t value) {
+  if (fieldId >= static_cast<uint32_t>(kControlSlots)) return;
+  g_references[fieldId] = value;
+  char label[32];
+  SetFieldText(fieldId, ReferenceLabel(value, label, sizeof label));
+  EnableDialogField(fieldId, false);
+}
+
+// The kinds whose dialogs are built; the others still show their first
+// question and are left with "中止" or "戻る".
+const LineDialogKind kLineDialogKinds[] = {
+    {LineKind::ShowText, nullptr, nullptr},
+    {LineKind::Branch, nullptr, nullptr},
+    {LineKind::SetAlliance, nullptr, nullptr},
+    {LineKind::RegionParameters, nullptr, nullptr},
+    {LineKind::CountryParameters, nullptr, nullptr},
+    {LineKind::FaceImage, OpenFaceImageDialog, StepFaceImageDialog},
+    {LineKind::Choices, nullptr, nullptr},
+    {LineKind::VariableOperation, nullptr, nullptr},
+    {LineKind::Staging, nullptr, nullptr},
+    {LineKind::ExecuteCommand, nullptr, nullptr},
+    {LineKind::CharacterParameters, nullptr, nullptr},
+    {LineKind::GameSetting, nullptr, nullptr},
+    {LineKind::EventControl, nullptr, nullptr},
+    {LineKind::EndEvent, OpenEndEventDialog, StepEndEventDialog},
+};
+
+}  // namespace
+
+// ---- numbers
+
+uint32_t ReadDialogNumber(uint32_t fieldId, uint32_t high, uint32_t low) {
+  int32_t typed = ReadFieldDecimal(fieldId);
+  uint32_t v = typed < 0 ? 0 : static_cast<uint32_t>(typed);
+  if (v < low) v = low;
+  if (v > high) v = high;
+  SetFieldNumber(fieldId, static_cast<int32_t>(v));
+  return v;
+}
+
+uint32_t ReadDialogHex(uint32_t fieldId, uint32_t high) {
+  uint32_t v = ReadFieldHex(fieldId);
+  if (v > high) v = high;
+  SetFieldHex(fieldId, v);
+  return v;
+}
+
+void ReadDialogText(uint32_t fieldId, char* dest, size_t size) {
+  if (size == 0) return;
+  char text[1024];
+  GetFieldText(fieldId, text, sizeof text);
+  std::memset(dest, 0, size);
+  SjisCopy(dest, size, text);
+}
+
+void PrefillNumber(uint32_t fieldId, uint32_t value) { SetFieldNumber(fieldId, static_cast<int32_t>(value)); }
+
+// ---- value fields
+
+const char* ReferenceLabel(uint32_t value, char* buffer, size_t size) {
+  if (size == 0) return buffer;
+  buffer[0] = 0;
+  uint32_t index = OperandRefIndex(value);
+  switch (OperandRefKindOf(value)) {
+    case kRefEventVariable:
+      std::snprintf(buffer, size, "イ変-%u", index + 1);
+      break;
+    case kRefGameVariable:
+      std::snprintf(buffer, size, "ゲ変-%u", index);
+      break;
+    case kRefScenarioVariable:
+      std::snprintf(buffer, size, "シ変-%u", index);
+      break;
+    case kRefResourceVariable:
+      std::snprintf(buffer, size, "リ変-%u", index);
+      break;
+    default:
+      break;
+  }
+  return buffer;
+}
+
+bool TakeValueButton(const ValueField& f, uint32_t button) {
+  if (f.buttons != kNoButtons && button >= f.buttons && button < f.buttons + 3) {
+    SetReference(f.field, MakeOperandRef(kRefEventVariable, button - f.buttons));
+    return true;
+  }
+  if (f.buttons != kNoButtons && button == f.buttons + 3) {  // "定数"
+    if (f.field < static_cast<uint32_t>(kControlSlots)) g_references[f.field] = 0;
+    ClearField(f.field);
+    EnableDialogField(f.field, true);
+    return true;
+  }
+  if (f.idButtons != kNoButtons && button >= f.idButtons && button < f.idButtons + 3) {
+    uint32_t store = button - f.idButtons;  // game, scenario, resource
+    uint32_t id = ReadDialogNumber(f.idField, store == 0 ? kGameVariableCount - 1 : kScenarioVariableCount - 1);
+    SetReference(f.field, MakeOperandRef(kRefGameVariable + store, id));
+    return true;
+  }
+  return false;
+}
+
+bool ValueFieldHoldsReference(const ValueField& f) {
+  return f.field < static_cast<uint32_t>(kControlSlots) && IsReference(g_references[f.field]);
+}
+
+uint32_t ReadValueField(const ValueField& f) {
+  if (ValueFieldHoldsReference(f)) return g_references[f.field];
+  return ReadDialogNumber(f.field, f.limit);
+}
+
+void PrefillValueField(const ValueField& f, uint32_t value) {
+  if (IsReference(value)) {
+    SetReference(f.field, value);
+    return;
+  }
+  if (f.field < static_cast<uint32_t>(kControlSlots)) g_references[f.field] = 0;
+  EnableDialogField(f.field, true);
+  PrefillNumber(f.field, value);
+}
+
+// ---- questions
+
+uint32_t CurrentQuestion() { return SubState & 0xF; }
+
+void AskQuestion(uint32_t question, uint32_t screenId, uint32_t variant) {
+  std::memset(g_references, 0, sizeof g_references);
+  ReplaceDialogScreen(screenId, variant);
+  SubState = DialogSubState(scratchLine.kind, question);
+}
+
+void DrawDialogQuestion(const char* text) {
+  // Only the question's row: the screen's fields and buttons stand below it.
+  DrawShape(&BackSurface, 30, 450, 789, 474, kBlack, kShapeFill);
+  DrawText(&BackSurface, text, 30, 450, kWhite, kTextPlain, 8, 16, 0, "");
+  PresentRect(30, 450, 789, 474);
+}
+
+void ShowDialogControl(uint32_t controlId, bool visible) {
+  uint32_t n = controlId & 0xFF;
+  ControlHandle c = (controlId & 0xF000) == 0x2000 ? EditControls[n] : ButtonControls[n];
+  if (c != 0) Platform().ShowControl(c, visible);
+}
+
+void EnableDialogField(uint32_t fieldId, bool enabled) {
+  if (ControlHandle c = FieldHandle(fieldId)) Platform().EnableControl(c, enabled);
+}
+
+// ---- dispatch
+
+const LineDialogKind* FindLineDialogKind(uint32_t kind) {
+  for (const LineDialogKind& k : kLineDialogKinds)
+    if (k.kind == kind) return k.open != nullptr && k.step != nullptr ? &k : nullptr;
+  return nullptr;
+}
