@@ -143,6 +143,13 @@ uint32_t ReadValueField(const ValueField& f) {
   return ReadDialogNumber(f.field, f.limit);
 }
 
+void SetValueFieldReference(const ValueField& f, uint32_t value, const char* label) {
+  if (f.field >= static_cast<uint32_t>(kControlSlots)) return;
+  g_references[f.field] = value;
+  SetFieldText(f.field, label);
+  EnableDialogField(f.field, false);
+}
+
 void PrefillValueField(const ValueField& f, uint32_t value) {
   if (IsReference(value)) {
     SetReference(f.field, value);
@@ -178,6 +185,11 @@ void ShowDialogControl(uint32_t controlId, bool visible) {
 
 void EnableDialogField(uint32_t fieldId, bool enabled) {
   if (ControlHandle c = FieldHandle(fieldId)) Platform().EnableControl(c, enabled);
+}
+
+void SetDialogButtonText(uint32_t buttonId, const char* text) {
+  if (buttonId < static_cast<uint32_t>(kControlSlots) && ButtonControls[buttonId] != 0)
+    Platform().SetControlText(ButtonControls[buttonId], text);
 }
 
 // ---- dispatch

@@ -82,6 +82,10 @@ bool TakeValueButton(const ValueField& f, uint32_t button);
 uint32_t ReadValueField(const ValueField& f);
 // Whether the field holds a reference.
 bool ValueFieldHoldsReference(const ValueField& f);
+// Puts a reference that the variable buttons do not make into the field (the
+// country of the moment, 0xF000000F), shown as label and the field disabled;
+// "決定" keeps it as the others.
+void SetValueFieldReference(const ValueField& f, uint32_t value, const char* label);
 // Opens the field with a stored operand: a reference (0xF0..0xF3) is shown
 // as its label and the field disabled, a constant as "%d".
 void PrefillValueField(const ValueField& f, uint32_t value);
@@ -101,6 +105,8 @@ void DrawDialogQuestion(const char* text);
 // Shows or hides a control of the dialog (full control id: 0x2000 | n, 0x3000 | n).
 void ShowDialogControl(uint32_t controlId, bool visible);
 void EnableDialogField(uint32_t fieldId, bool enabled);
+// A new caption for a button of the dialog (the "無し" / "有り" toggles).
+void SetDialogButtonText(uint32_t buttonId, const char* text);
 
 // ---- dispatch
 struct LineDialogKind {
