@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/audio.h"
 #include "base/app_state.h"
 #include "base/input.h"
 #include "base/sjis.h"
@@ -392,7 +393,11 @@ int EventEditorStep() {
       break;
     default:
       if (SubState >= kLineDialogFirst && SubState <= kLineDialogLast) {
-        if (!TakeCancelOrBack()) StepLineDialog();
+        // Leaving a dialog by "中止" or "戻る" ends a "テスト" of its music too.
+        if (TakeCancelOrBack())
+          StopAllSound();
+        else
+          StepLineDialog();
       } else {
         SubState = kEventListBuild;
       }

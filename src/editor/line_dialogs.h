@@ -22,3 +22,12 @@ void OpenFaceImageDialog();
 void StepFaceImageDialog();
 void OpenEndEventDialog();
 void StepEndEventDialog();
+// line_dialogs_variable.cpp
+void OpenVariableOperationDialog();
+void StepVariableOperationDialog();
+// line_dialogs_staging.cpp
+void OpenStagingDialog();
+void StepStagingDialog();
+// line_dialogs_character.cpp
+void OpenCharacterParametersDialog();
+void StepCharacterParametersDialog();
