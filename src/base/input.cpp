@@ -14,6 +14,8 @@ bool ListSelectionByKey = false;
 uint32_t HoveredControl = 0;
 uint32_t TabControl = kNone;
 bool PauseKeyPressed = false;
+uint32_t HistoryKey = kHistoryKeyNone;
+uint32_t HistoryKeyControl = 0;
 
 void ClearMousePos() { MousePos = {-1, -1}; }
 
@@ -35,6 +37,8 @@ void ResetInput() {
   HoveredControl = 0;
   TabControl = kNone;
   PauseKeyPressed = false;
+  HistoryKey = kHistoryKeyNone;
+  HistoryKeyControl = 0;
 }
 
 // Positions arrive as the unsigned 16-bit halves of a position word, so a
@@ -78,3 +82,8 @@ void RecordListKey(int row) {
 void RecordControlHover(uint32_t controlId) { HoveredControl = controlId; }
 void RecordControlTab(uint32_t controlId) { TabControl = controlId; }
 void RecordPauseKey() { PauseKeyPressed = true; }
+
+void RecordHistoryKey(bool redo, uint32_t controlId) {
+  HistoryKey = redo ? kHistoryKeyRedo : kHistoryKeyUndo;
+  HistoryKeyControl = controlId;
+}

@@ -23,11 +23,17 @@ extern uint32_t EditedField;     // element id of the field the user is editing;
 extern uint32_t ListSelection;   // list row hit by a click; 0xFFFF = none
 extern bool ListSelectionByKey;  // ListSelection came from the keyboard in the list, not a click
 extern uint32_t HoveredControl;  // full id (with range bits) of the control under the mouse
-extern uint32_t TabControl;
+extern uint32_t TabControl;      // full id of the control in which Tab was typed; 0xFFFF = none
 // Space or Escape typed on the drawn screen (not in a control): the
 // spectator's pause at the next step; a spectator game takes it, anything else
 // drops it.
-extern bool PauseKeyPressed;  // full id of the control in which Tab was typed; 0xFFFF = none
+extern bool PauseKeyPressed;
+// Undo (Ctrl+Z) or redo (Ctrl+Y, Ctrl+Shift+Z) typed anywhere in the window,
+// and the full id of the control that had the focus (0: the drawn screen).
+// The editor takes it and drops one left pending when it builds its menu.
+enum HistoryKeyPress : uint32_t { kHistoryKeyNone = 0, kHistoryKeyUndo = 1, kHistoryKeyRedo = 2 };
+extern uint32_t HistoryKey;
+extern uint32_t HistoryKeyControl;
 
 constexpr uint32_t kNoClick = 0xFFFFFFFFu;
 
@@ -59,3 +65,4 @@ void RecordListKey(int row);
 void RecordControlHover(uint32_t controlId);
 void RecordControlTab(uint32_t controlId);
 void RecordPauseKey();
+void RecordHistoryKey(bool redo, uint32_t controlId);

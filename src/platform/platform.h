@@ -82,6 +82,14 @@ class PlatformBackend {
   virtual void EnableControl(ControlHandle control, bool enabled) = 0;
   virtual void ShowControl(ControlHandle control, bool visible) = 0;
   virtual void FocusControl(ControlHandle control) = 0;
+  // The edit field's own undo (or redo) of what the user typed in it since
+  // the program last set its text. Returns false when it has nothing to undo
+  // (or redo); a change of the text is recorded as the user's edit.
+  virtual bool UndoInControl(ControlHandle control, bool redo) {
+    (void)control;
+    (void)redo;
+    return false;
+  }
   virtual void SetControlCheck(ControlHandle control, bool checked) = 0;
   virtual bool GetControlCheck(ControlHandle control) = 0;
   // List view: column insertion, rows and cells.

@@ -160,8 +160,13 @@ HeadlessControl* HeadlessBackend::FindControl(uint32_t controlId) {
 }
 
 void HeadlessBackend::SetControlText(ControlHandle control, const char* text) {
-  // Text set by the program is not an edit by the user: nothing is recorded.
-  if (HeadlessControl* c = Control(control)) c->text = text;
+  // Text set by the program is not an edit by the user: nothing is recorded,
+  // and the field's own undo starts afresh.
+  if (HeadlessControl* c = Control(control)) {
+    c->text = text;
+    c->typedUndo.clear();
+    c->typedRedo.clear();
+  }
 }
 
 size_t HeadlessBackend::GetControlText(ControlHandle control, char* buffer, size_t bufferSize) {
@@ -336,8 +341,35 @@ bool HeadlessBackend::TypeInto(uint32_t controlId, const std::string& text) {
   HeadlessControl* c = FindControl(controlId);
   if (c == nullptr || c->kind != ControlKind::Edit || !c->enabled) return false;
   RecordCommand(controlId, kNotifyEditUpdate);
+  c->typedUndo.push_back(c->text);
+  c->typedRedo.clear();
   c->text = text;
   RecordCommand(controlId, kNotifyEditChange);
+  return true;
+}
+
+bool HeadlessBackend::UndoInControl(ControlHandle control, bool redo) {
+  HeadlessControl* c = Control(control);
+  if (c == nullptr || c->kind != ControlKind::Edit) return false;
+  std::vector<std::string>& from = redo ? c->typedRedo : c->typedUndo;
+  std::vector<std::string>& to = redo ? c->typedUndo : c->typedRedo;
+  if (from.empty()) return false;
+  to.push_back(c->text);
+  c->text = from.back();
+  from.pop_back();
+  RecordCommand(c->controlId, kNotifyEditUpdate);
+  return true;
+}
+
+bool HeadlessBackend::PressUndoKey(uint32_t controlId) {
+  if (controlId != 0 && FindControl(controlId) == nullptr) return false;
+  RecordHistoryKey(false, controlId);
+  return true;
+}
+
+bool HeadlessBackend::PressRedoKey(uint32_t controlId) {
+  if (controlId != 0 && FindControl(controlId) == nullptr) return false;
+  RecordHistoryKey(true, controlId);
   return true;
 }
 

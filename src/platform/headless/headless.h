@@ -27,6 +27,9 @@ struct HeadlessControl {
   bool visible = true;
   bool checked = false;
   int group = 0;  // radio group number (radio buttons only)
+  // Edit fields: the texts before each of the user's typings since the
+  // program last set the text, and those undone, for the field's own undo.
+  std::vector<std::string> typedUndo, typedRedo;
   // List view: column titles and widths, and the cells [row][column].
   std::vector<std::string> columnTitles;
   std::vector<int> columnWidths;
@@ -91,6 +94,7 @@ class HeadlessBackend : public PlatformBackend {
   void FocusControl(ControlHandle control) override;
   void SetControlCheck(ControlHandle control, bool checked) override;
   bool GetControlCheck(ControlHandle control) override;
+  bool UndoInControl(ControlHandle control, bool redo) override;
   void ListInsertColumn(ControlHandle list, int column, const char* title, int width) override;
   void ListInsertRow(ControlHandle list, int row) override;
   void ListSetCell(ControlHandle list, int row, int column, const char* text) override;
@@ -117,6 +121,10 @@ class HeadlessBackend : public PlatformBackend {
   bool TypeInto(uint32_t controlId, const std::string& text);
   // Tab typed while the control has the focus.
   bool PressTab(uint32_t controlId);
+  // Ctrl+Z (undo) or Ctrl+Y (redo) typed while the control with that full id
+  // has the focus; 0: on the drawn screen. False when no such control exists.
+  bool PressUndoKey(uint32_t controlId = 0);
+  bool PressRedoKey(uint32_t controlId = 0);
   // A click on the list view at row (a row past the last one hits nothing).
   bool ClickListRow(int row);
   // A key typed in the list view: the selection moves (and the list scrolls

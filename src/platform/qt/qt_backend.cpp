@@ -74,6 +74,16 @@ size_t CopyWhole(const std::string& s, char* buffer, size_t bufferSize) {
 
 uint32_t ControlIdOf(const QObject* o) { return o->property("controlId").toUInt(); }
 
+// Undo and redo typed anywhere in the window: 0 for any other key, 1 for
+// Ctrl+Z, 2 for Ctrl+Y and Ctrl+Shift+Z.
+int HistoryKeyOf(const QKeyEvent* e) {
+  Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  if (e->key() == Qt::Key_Z && m == Qt::ControlModifier) return 1;
+  if (e->key() == Qt::Key_Z && m == (Qt::ControlModifier | Qt::ShiftModifier)) return 2;
+  if (e->key() == Qt::Key_Y && m == Qt::ControlModifier) return 2;
+  return 0;
+}
+
 // Set while the program itself moves the list's selection.
 bool g_selectingRow = false;
 
@@ -89,7 +99,9 @@ QFont UiQFont() {
 
 // Records Tab and hovering on the edit fields and buttons, as their
 // subclassing does on Windows: Tab never reaches the control and never moves
-// the focus by itself.
+// the focus by itself. Undo and redo are recorded too: an edit field's own
+// undo of its typed text runs only when the program asks for it
+// (UndoInControl), since only the program knows whether that text is stored.
 class ControlInputFilter : public QObject {
  public:
   using QObject::QObject;
@@ -101,6 +113,10 @@ class ControlInputFilter : public QObject {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
           RecordControlTab(ControlIdOf(watched));
+          return true;
+        }
+        if (int history = HistoryKeyOf(key)) {
+          RecordHistoryKey(history == 2, ControlIdOf(watched));
           return true;
         }
         break;
@@ -275,6 +291,13 @@ class QtMainWindow : public QWidget {
   void keyPressEvent(QKeyEvent* e) override {
     if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape) && !e->isAutoRepeat()) {
       RecordPauseKey();
+      return;
+    }
+    // Undo and redo on the drawn screen or in the list, whose key events
+    // come here when the list leaves them.
+    if (int history = HistoryKeyOf(e)) {
+      QWidget* focus = QApplication::focusWidget();
+      RecordHistoryKey(history == 2, focus != nullptr ? ControlIdOf(focus) : 0);
       return;
     }
     QWidget::keyPressEvent(e);
@@ -805,6 +828,20 @@ void QtBackend::ShowControl(ControlHandle control, bool visible) {
 
 void QtBackend::FocusControl(ControlHandle control) {
   if (QWidget* w = Widget(control)) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtBackend::UndoInControl(ControlHandle control, bool redo) {
+  auto* edit = qobject_cast<QLineEdit*>(Widget(control));
+  if (edit == nullptr || edit->isReadOnly()) return false;
+  if (redo ? !edit->isRedoAvailable() : !edit->isUndoAvailable()) return false;
+  QString before = edit->text();
+  if (redo)
+    edit->redo();
+  else
+    edit->undo();
+  // Reported as the user's edit, whether or not the field said so itself.
+  if (edit->text() != before) RecordCommand(ControlIdOf(edit), kNotifyEditUpdate);
+  return true;
 }
 
 void QtBackend::SetControlCheck(ControlHandle control, bool checked) {

@@ -39,6 +39,7 @@ class QtBackend : public PlatformBackend {
   void EnableControl(ControlHandle control, bool enabled) override;
   void ShowControl(ControlHandle control, bool visible) override;
   void FocusControl(ControlHandle control) override;
+  bool UndoInControl(ControlHandle control, bool redo) override;
   void SetControlCheck(ControlHandle control, bool checked) override;
   bool GetControlCheck(ControlHandle control) override;
   void ListInsertColumn(ControlHandle list, int column, const char* title, int width) override;
