@@ -10,6 +10,7 @@
 #include "editor/character_editor.h"
 #include "editor/country_editor.h"
 #include "editor/editor_screens.h"
+#include "editor/editor_undo.h"
 #include "editor/event_editor.h"
 #include "editor/formula_cpu_editor.h"
 #include "editor/map_editor.h"
@@ -81,6 +82,7 @@ void EnterEditor() {
   EditorPage = 0;
   EditorSelection = kNone;
   MarkScenarioSaved();
+  StartEditorHistory();
 }
 
 void MarkScenarioSaved() {

@@ -50,7 +50,8 @@ const EditorFamily* EditorFamilies(size_t* count);
 const EditorFamily* EditorFamilyOf(uint32_t subState);
 
 // Enters the editor mode on the scenario just created or opened: sub-state 0,
-// page 0, nothing selected, and the scenario as it is now counts as saved.
+// page 0, nothing selected, the scenario as it is now counts as saved, and
+// its edit history starts empty.
 void EnterEditor();
 
 // ---- unsaved changes

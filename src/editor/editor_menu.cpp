@@ -9,8 +9,10 @@
 #include "base/app_state.h"
 #include "base/input.h"
 #include "base/sjis_literal.h"
+#include "editor/edit_history.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_menu_screen.h"
+#include "editor/editor_undo.h"
 #include "gfx/screen.h"
 #include "platform/platform.h"
 #include "platform/text_convert.h"
@@ -32,6 +34,8 @@ void BuildMenu() {
   for (size_t i = 0; i < count; ++i) {
     if (families[i].menuButton != kNone && families[i].step == nullptr) EnableButton(families[i].menuButton, false);
   }
+  BuildScreenTable(kEditorHistoryButtons, kBuildOnTop);
+  ShowHistoryButtons();
 }
 
 void ShowReadMeResult(int written) {
@@ -96,6 +100,7 @@ void BackToTitle() {
     }
   }
   ForgetSavedScenario();
+  StopEditorHistory();
   SetMode(kModeMainMenu);
 }
 
@@ -130,6 +135,12 @@ int PollMenu() {
     case kEditBackToTitle:
       BackToTitle();
       break;
+    case kEditUndo:
+      UndoEditorChange();
+      break;
+    case kEditRedo:
+      RedoEditorChange();
+      break;
     default:
       OpenFamily(pressed);
       break;
@@ -137,15 +148,14 @@ int PollMenu() {
   return 1;
 }
 
-}  // namespace
-
-void PollSidePanel() { PollWebPanel(SideBrowserWindow, &SideBrowserPending); }
-
-int EditorStep() {
+int StepScreen() {
   if (SubState == kEditorMenuBuild) {
     // Entered without EnterEditor (the mode set directly): what is in memory
-    // now counts as saved.
-    if (!ScenarioSavedStateKnown()) MarkScenarioSaved();
+    // now counts as saved, and the history starts from it.
+    if (!ScenarioSavedStateKnown()) {
+      MarkScenarioSaved();
+      StartEditorHistory();
+    }
     BuildMenu();
     SubState = kEditorMenuPoll;
     return 1;
@@ -158,4 +168,24 @@ int EditorStep() {
     return 1;
   }
   return family->step();
+}
+
+}  // namespace
+
+void PollSidePanel() { PollWebPanel(SideBrowserWindow, &SideBrowserPending); }
+
+void ShowHistoryButtons() {
+  EnableButton(kEditUndo, CanUndoEdit());
+  EnableButton(kEditRedo, CanRedoEdit());
+}
+
+int EditorStep() {
+  // A key typed before the menu was built (in another mode) is dropped.
+  if (SubState == kEditorMenuBuild) HistoryKey = kHistoryKeyNone;
+  if (TakeHistoryKey()) return 1;
+  // What the screen's step changes in the tables becomes a step of the history.
+  EditorPass pass = BeginEditorPass();
+  int result = StepScreen();
+  EndEditorPass(pass);
+  return result;
 }

@@ -10,3 +10,6 @@ int EditorStep();
 
 // The side panel's check: shown only for a loaded page titled "CM" while online.
 void PollSidePanel();
+
+// Greys out "元に戻す" and "やり直し" when there is nothing to undo or redo.
+void ShowHistoryButtons();

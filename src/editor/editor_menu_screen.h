@@ -22,6 +22,8 @@ enum EditorMenuButton : uint32_t {
   kEditExport = 0x11,       // "暗号化シナリオ作成"
   kEditReadMe = 0x12,       // "Read Me 作成"
   kEditBackToTitle = 0xF0,  // "タイトルに戻る"
+  kEditUndo = 0x20,         // "元に戻す" (kEditorHistoryButtons)
+  kEditRedo = 0x21,         // "やり直し"
 };
 
 // clang-format off
@@ -82,6 +84,16 @@ inline constexpr ScreenElement kEditorMenuScreen[] = {
   {"シナリオ配布用のReadMeを作成します", kLabel, 0, 250, 543, 0, 0, 6, 12, kWhite},
   {"タイトルに戻る", kPushButton, 0xF0, 460, 12, 200, 28, 14, 28, kWhite},
   {"/Harmodan/cmh.cgi", kSideBrowser, 0, 670, 50, 140, 550, 0, 0, 0},
+  {"", kEnd, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+// clang-format on
+
+// The undo and redo buttons, built over the menu between its heading and
+// "タイトルに戻る" (the menu's own table keeps its fixed shape).
+// clang-format off
+inline constexpr ScreenElement kEditorHistoryButtons[] = {
+  {"元に戻す", kPushButton, 0x20, 240, 12, 100, 28, 14, 28, kWhite},
+  {"やり直し", kPushButton, 0x21, 348, 12, 100, 28, 14, 28, kWhite},
   {"", kEnd, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 // clang-format on

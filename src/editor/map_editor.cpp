@@ -295,6 +295,12 @@ void RemoveCountryFromMap(uint32_t country) {
   }
 }
 
+void ReshowMapEditor() {
+  if (SubState < kMapEditorRedraw || SubState > kMapEditorInput) return;
+  RedrawMap();
+  if (Selected()) Select(EditorSelection);
+}
+
 int MapEditorStep() {
   switch (SubState) {
     case kMapEditorEnter:

@@ -33,6 +33,9 @@ constexpr int kMapEditorY = 50;
 constexpr int kGuideX = 515, kGuideY = 495, kGuideWidth = 275, kGuideHeight = 55;
 
 int MapEditorStep();
+// Shows the tables again after they changed under the screen (an undo): the
+// map, and the selected country's fields. Only once the screen is built.
+void ReshowMapEditor();
 
 // Operations of the map editor on the country table, for the screen and tests.
 // Stores the ten route texts of the selected country: an empty text empties
