@@ -5,9 +5,11 @@
 # Edits the second country (its name, then its gold) on 国データ設定, takes
 # both back with Ctrl+Z and the name forward again with Ctrl+Y; edits its
 # food, then on the menu takes two steps back with "元に戻す" and one forward
-# with "やり直し", saves, and checks with hmdtool that the saved country has
-# the new name and its old gold and food. Run it under xvfb-run or on a
-# desktop of 1024x768 or more.
+# with "やり直し"; types a digit after the start year on ゲーム設定編集,
+# where Ctrl+Z and Ctrl+Shift+Z are the field's own (the text is not stored
+# until "メニューに戻る"); saves, and checks with hmdtool that the saved
+# country has the new name and its old gold and food, and the year its digit.
+# Run it under xvfb-run or on a desktop of 1024x768 or more.
 set -u
 bindir="$(readlink -f "$1")"
 out="$(readlink -f "${2:-$bindir/edit_demo_undo}")"
@@ -21,6 +23,7 @@ country1() {  # the second country's line of the scenario as text
   "$bindir/hmdtool" export-text "$work/demo/demo.hmd" "$work/text.txt" >/dev/null 2>&1 && grep -m1 '^country 1 ' "$work/text.txt"
 }
 before="$(country1)"
+year="$(grep -m1 '^setting startYear ' "$work/text.txt" | cut -d' ' -f3)"
 
 (cd "$bindir" && exec ./harmodan >"$out/log.txt" 2>&1) &
 pid=$!
@@ -89,6 +92,17 @@ click 130 135 2              # 国データ設定
 click 100 98 1
 shot 08_country_at_the_end
 click 690 26 1.5
+click 130 159 2              # ゲーム設定編集
+click 240 100 0.3            # 開始年
+key End 0.2
+xdotool type --delay 60 "5"
+sleep 0.6
+shot 09_year_typed
+key ctrl+z                   # the field's own undo
+shot 10_year_field_undo
+key ctrl+shift+z             # and its redo
+shot 11_year_field_redo
+click 690 26 1.5             # メニューに戻る: the year is stored
 click 130 501 2              # シナリオ保存
 key Return 1.5               # its message box
 stop
@@ -102,5 +116,7 @@ for f in gold food; do
   [ -n "$(field "$before" $f)" ] && [ "$(field "$after" $f)" = "$(field "$before" $f)" ] ||
     { echo "FAIL: $f is not the old one: $after"; status=1; }
 done
+grep -qx "setting startYear ${year}5" "$work/text.txt" ||
+  { echo "FAIL: the start year is not ${year}5: $(grep -m1 '^setting startYear' "$work/text.txt")"; status=1; }
 echo "screenshots in $out"
 exit $status
