@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "audio/audio.h"
-#include "platform/audio_output.h"
 #include "platform/clock.h"
-#include "platform/synth.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/synth.h"
 #include "shell/app.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "audio/audio.h"
 #include "base/app_state.h"
 #include "fuzz_support.h"
-#include "platform/audio_decoder.h"
+#include "platform/sound/audio_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Program();

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/audio_output.h"
 #include "platform/headless/headless.h"
+#include "platform/sound/audio_output.h"
 #include "shell/app.h"
 
 namespace fuzz {

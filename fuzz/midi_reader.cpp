@@ -6,7 +6,7 @@
 
 #include "audio/audio.h"
 #include "audio/midi_player.h"
-#include "platform/smf.h"
+#include "platform/sound/smf.h"
 
 namespace {
 

@@ -6,9 +6,7 @@
 #include "audio/audio.h"
 #include "audio/midi_player.h"
 #include "base/app_state.h"
-#include "platform/media_device.h"
-#include "platform/synth.h"
-#include "platform/wave_player.h"
+#include "platform/sound.h"
 #include "scenario/file.h"
 #include "scenario/tables.h"
 
@@ -53,23 +51,23 @@ bool IsMidiName(const char* name) {
 void MciInit() {
   MciDevice = MciDeviceRecord{};
   // The soundfont loads in the background, so the first MIDI music starts at once.
-  SynthPreload();
+  Sound().Preload();
 }
 
 int MciOpen() {
   if (MciDevice.state != kMciClosed) {
-    MediaClose(MciDevice.deviceId);
+    Sound().MediaClose(MciDevice.deviceId);
     MciDevice.deviceId = 0;
     MciDevice.state = kMciClosed;
   }
   uint8_t type = MciDevice.deviceType == kMciSequencer ? kMediaSequencer : kMediaMpegVideo;
   char resolved[kFilePathSize];
   if (!ResolvePathCase(MciDevice.path, resolved, sizeof resolved)) return 0;
-  uint32_t id = MediaOpen(type, resolved);
+  uint32_t id = Sound().MediaOpen(type, resolved);
   if (id == 0) return 0;
   MciDevice.deviceId = id;
   uint32_t length = 0;
-  MediaLength(id, &length);
+  Sound().MediaLength(id, &length);
   MciDevice.length = length;
   MciDevice.position = 0;
   MciDevice.playFrom = 0;
@@ -107,7 +105,7 @@ int MciPlay(uint32_t from, uint32_t to) {
     MciDevice.playFrom = from;
     MciDevice.playTo = to;
   }
-  MediaPlay(MciDevice.deviceId, playFrom, playTo);
+  Sound().MediaPlay(MciDevice.deviceId, playFrom, playTo);
   MciDevice.state = kMciPlaying;
   return 1;
 }
@@ -115,10 +113,10 @@ int MciPlay(uint32_t from, uint32_t to) {
 int MciUpdateStatus() {
   if (MciDevice.state == kMciClosed) return 0;
   uint32_t mode = kMediaModeStopped;
-  MediaMode(MciDevice.deviceId, &mode);
+  Sound().MediaMode(MciDevice.deviceId, &mode);
   MciDevice.state = mode == kMediaModeStopped ? kMciStopped : kMciPlaying;
   uint32_t position = 0;
-  if (MediaPosition(MciDevice.deviceId, &position)) MciDevice.position = position;
+  if (Sound().MediaPosition(MciDevice.deviceId, &position)) MciDevice.position = position;
   return 1;
 }
 
@@ -131,7 +129,7 @@ int MciPoll() {
 
 int MciClose() {
   if (MciDevice.state == kMciClosed) return 0;
-  MediaClose(MciDevice.deviceId);
+  Sound().MediaClose(MciDevice.deviceId);
   MciDevice.deviceId = 0;
   MciDevice.state = kMciClosed;
   return 1;
@@ -217,10 +215,10 @@ void PlaySoundEffect(uint32_t id) {
   // A missing file plays nothing (there is no system default sound to fall back on),
   // and the effect still playing is cut off as a new one would cut it.
   if (!ResourcePath(path, sizeof path, "Sound%04u.snd", id) || !ResolvePathCase(path, resolved, sizeof resolved)) {
-    StopWave();
+    Sound().StopWave();
     return;
   }
-  PlayWaveAsync(resolved);
+  Sound().PlayWave(resolved);
 }
 
 void StopAllSound() {

@@ -2,14 +2,17 @@
 // glyph cache keyed by character, cell and weight.
 #include "platform/font_raster.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <iconv.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -31,6 +34,7 @@ struct FontState {
   bool tried = false;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  FT_StreamRec stream{};  // the face's file, read as needed (outlives the face)
   std::string path;
   int sizeWidth = 0, sizeHeight = 0;  // the cell the face is set to
   std::unordered_map<uint64_t, CachedGlyph> cache;
@@ -73,13 +77,52 @@ std::string FindFontFile() {
   return found;
 }
 
+// The face reads its file with pread as it needs the bytes, instead of
+// mapping it as FT_New_Face does: the window system's text maps the same
+// file, and a second mapping would keep the 2 MB of it that the glyphs touch
+// resident twice.
+unsigned long ReadFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;  // a seek: 0 is success
+  unsigned long done = 0;
+  while (done < count) {
+    ssize_t got = ::pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                          static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<unsigned long>(got);
+  }
+  return done;
+}
+
+void CloseFontFile(FT_Stream stream) { ::close(static_cast<int>(stream->descriptor.value)); }
+
+bool OpenFaceStream(FontState& st) {
+  int fd = ::open(st.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  st.stream = FT_StreamRec{};
+  st.stream.size = static_cast<unsigned long>(info.st_size);
+  st.stream.descriptor.value = fd;
+  st.stream.read = ReadFontFile;
+  st.stream.close = CloseFontFile;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = &st.stream;
+  // FreeType closes the stream itself, also when the open fails.
+  return FT_Open_Face(st.library, &args, 0, &st.face) == 0;
+}
+
 bool OpenFace() {
   FontState& st = State();
   if (st.tried) return st.face != nullptr;
   st.tried = true;
   if (FT_Init_FreeType(&st.library) != 0) return false;
   st.path = FindFontFile();
-  if (st.path.empty() || FT_New_Face(st.library, st.path.c_str(), 0, &st.face) != 0) st.face = nullptr;
+  if (st.path.empty() || !OpenFaceStream(st)) st.face = nullptr;
   if (st.face == nullptr) st.path.clear();
   return st.face != nullptr;
 }

@@ -3,8 +3,9 @@
 // division and tempo set on the stream, each finished buffer reported through a
 // callback on the device's own thread.
 //
-// The default device plays through the synthesiser (platform/synth.h) and the
-// audio output; tests install a device of their own with SetMidiStreamDevice.
+// The default device is that of the installed sound services (platform/sound.h):
+// the synthesiser and the audio output of the sound library, or a device that
+// opens nothing. Tests install a device of their own with SetMidiStreamDevice.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +60,6 @@ class MidiStreamDevice {
 };
 
 // Installs the device every call below goes to; nullptr restores the
-// synthesiser device. Returns the previous one (nullptr for the default).
+// default device. Returns the previous one (nullptr for the default).
 MidiStreamDevice* SetMidiStreamDevice(MidiStreamDevice* device);
 MidiStreamDevice& MidiStream();

@@ -11,6 +11,7 @@
 #include "platform/instance_lock.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/quit_signal.h"
+#include "platform/sound/sound_services.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   InstallQtTranslations();
   QtBackend backend;
   SetPlatformBackend(&backend);
+  UseDesktopSound();
   ShowUserNotices = true;
   if (!commandLine.scenario.empty())
     RequestStartupScenario(AbsolutePath(commandLine.scenario).c_str(), commandLine.edit);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/midi_stream.h"
-#include "platform/smf.h"
+#include "platform/sound/smf.h"
 
 namespace audiotest {
 

@@ -9,11 +9,11 @@
 
 #include "audio/audio.h"
 #include "audio_test_util.h"
-#include "platform/audio_decoder.h"
-#include "platform/audio_output.h"
-#include "platform/media_device.h"
-#include "platform/synth.h"
-#include "platform/wave_player.h"
+#include "platform/sound/audio_decoder.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/media_device.h"
+#include "platform/sound/synth.h"
+#include "platform/sound/wave_player.h"
 #include "realtime.h"
 
 using namespace audiotest;
@@ -140,6 +140,44 @@ TEST_F(DeviceTest, OpenMsxSongsThroughTheSequencerAndMergedThroughTheStreamPlaye
 
 // A note every 500 ms on a looping one-bar song: the onsets keep their
 // spacing across the loop point, and the initial delta is played once.
+// The synthesiser starts with no program on any channel (no samples loaded
+// for programs no song asks for); a note on a channel that no program change
+// has reached plays what the power-on state has there, the first instrument
+// or, on channel 10, the first drum kit, as loud as after an explicit change.
+TEST_F(DeviceTest, NotesWithoutAProgramChangePlayThePowerOnPrograms) {
+  // Renders a note of one second (with its release) on a reset synthesiser,
+  // the program first when one is given.
+  auto note = [](int channel, int key, int program) {
+    std::lock_guard<std::mutex> lock(AudioMutex());
+    SynthReset();
+    if (program >= 0) SynthShortMessage(static_cast<uint32_t>(0xC0 | channel | program << 8));
+    SynthShortMessage(static_cast<uint32_t>(0x90 | channel | key << 8 | 100 << 16));
+    std::vector<float> left(kAudioRate), right(kAudioRate);
+    SynthRender(left.data(), right.data(), kAudioRate);
+    SynthShortMessage(static_cast<uint32_t>(0x80 | channel | key << 8));
+    std::vector<float> tail(kAudioRate), tailRight(kAudioRate);
+    SynthRender(tail.data(), tailRight.data(), kAudioRate);  // the release, not measured
+    SynthSoundOff();
+    std::vector<float> interleaved;
+    for (uint32_t i = 0; i < kAudioRate; ++i) interleaved.push_back(left[i]), interleaved.push_back(right[i]);
+    return Rms(interleaved, 0, kAudioRate);
+  };
+  struct Case {
+    const char* what;
+    int channel, key;
+  } cases[] = {{"the first instrument on channel 1", 0, 60},
+               {"the first instrument on channel 5", 4, 72},
+               {"the first drum kit on channel 10", 9, 38}};
+  for (const Case& c : cases) {
+    double implicit = note(c.channel, c.key, -1);
+    double chosen = note(c.channel, c.key, 0);
+    EXPECT_GT(implicit, 0.005) << c.what << " is silent without a program change";
+    EXPECT_NEAR(implicit, chosen, chosen * 0.05) << c.what;
+  }
+  // A program change still chooses another instrument (a flute is not the piano).
+  EXPECT_GT(std::abs(note(0, 60, 73) - note(0, 60, -1)), 0.001);
+}
+
 TEST_F(DeviceTest, StreamDeviceTimesTheLoopByDivisionAndTempo) {
   Bytes t;
   // 240 ticks per quarter at tempo 250000 us: a quarter lasts 250 ms.

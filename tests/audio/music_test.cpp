@@ -7,8 +7,8 @@
 
 #include "audio/audio.h"
 #include "audio_test_util.h"
-#include "platform/audio_output.h"
-#include "platform/wave_player.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/wave_player.h"
 #include "scenario/tables.h"
 #include "shell/app.h"
 

@@ -8,9 +8,9 @@
 
 #include "../audio/audio_test_util.h"
 #include "audio/audio.h"
-#include "platform/audio_output.h"
 #include "platform/clock.h"
-#include "platform/synth.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/synth.h"
 #include "shell/app.h"
 
 using namespace audiotest;

@@ -15,9 +15,9 @@
 #include "editor/editor_menu_screen.h"
 #include "editor/music_settings.h"
 #include "editor/resource_editor.h"
-#include "platform/audio_output.h"
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
+#include "platform/sound/audio_output.h"
 #include "scenario/scenario_file.h"
 #include "shell/app.h"
 

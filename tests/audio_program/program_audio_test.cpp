@@ -9,9 +9,9 @@
 
 #include "../audio/audio_test_util.h"
 #include "audio/audio.h"
-#include "platform/audio_output.h"
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
+#include "platform/sound/audio_output.h"
 #include "realtime.h"
 #include "shell/app.h"
 

@@ -13,7 +13,7 @@
 #include "game/game_screen.h"
 #include "gfx/surface.h"
 #include "platform/headless/headless.h"
-#include "platform/wave_player.h"
+#include "platform/sound/wave_player.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
 #include "shell/app.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "audio/audio.h"
-#include "platform/audio_output.h"
 #include "platform/headless/headless.h"
-#include "platform/smf.h"
-#include "platform/wave_player.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/smf.h"
+#include "platform/sound/wave_player.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
 #include "shell/app.h"

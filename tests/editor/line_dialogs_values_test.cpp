@@ -20,8 +20,8 @@
 #include "editor/editor_flow.h"
 #include "editor/event_editor.h"
 #include "editor/line_dialogs.h"
+#include "platform/sound/wave_player.h"
 #include "platform/text_convert.h"
-#include "platform/wave_player.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
 

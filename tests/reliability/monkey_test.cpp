@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "base/app_state.h"
-#include "platform/audio_output.h"
 #include "platform/headless/headless.h"
+#include "platform/sound/audio_output.h"
 #include "scenario/scenario_file.h"
 #include "scenario/tables.h"
 #include "shell/app.h"

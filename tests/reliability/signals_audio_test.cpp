@@ -12,10 +12,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/audio_decoder.h"
-#include "platform/audio_output.h"
 #include "platform/notices.h"
-#include "platform/synth.h"
+#include "platform/sound/audio_decoder.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/synth.h"
 #include "support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "base/input.h"
-#include "platform/audio_output.h"
+#include "platform/sound.h"
 #include "platform/surface.h"
 
 namespace {
@@ -33,8 +33,8 @@ size_t CopyOut(const std::string& s, char* buffer, size_t bufferSize) {
 
 HeadlessBackend& UseHeadlessPlatform() {
   // A run without a display makes no sound either: no audio device is opened
-  // and the mix is rendered only when a test pulls it (AudioRender).
-  AudioOutputSetOffline(true);
+  // and the mix is rendered only when a test pulls it (the sound library's AudioRender).
+  SetSoundOffline(true);
   auto fresh = std::make_unique<HeadlessBackend>();
   SetPlatformBackend(fresh.get());
   g_headless = std::move(fresh);

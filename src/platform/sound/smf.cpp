@@ -1,5 +1,5 @@
 // The standard MIDI file reader of the sequencer device.
-#include "platform/smf.h"
+#include "platform/sound/smf.h"
 
 #include <algorithm>
 #include <cstring>

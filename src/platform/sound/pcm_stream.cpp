@@ -1,5 +1,5 @@
 // The ring between a file's decoding worker and the audio thread.
-#include "platform/pcm_stream.h"
+#include "platform/sound/pcm_stream.h"
 
 #include <condition_variable>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio_output.h"
+#include "platform/sound/audio_output.h"
 
 namespace {
 // How long closing a stream waits for its worker, which may be stuck in a

@@ -6,11 +6,7 @@
 
 #include <cstdint>
 
-constexpr uint8_t kMediaSequencer = 0;
-constexpr uint8_t kMediaMpegVideo = 3;
-
-constexpr uint32_t kMediaModeStopped = 525;
-constexpr uint32_t kMediaModePlaying = 526;
+#include "platform/sound.h"  // the device types and modes
 
 // Opens the device of that type on the file: its id, or 0 when the file cannot
 // be played by it. An open device is closed first.

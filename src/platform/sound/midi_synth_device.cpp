@@ -1,16 +1,16 @@
 // The MIDI stream device played through the synthesiser: the queued buffers
 // are timed by the audio output's sample clock, at the stream's time division
 // and tempo, and each finished buffer is reported on the device's own thread.
-#include "platform/midi_stream.h"
-
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
 
-#include "platform/audio_output.h"
-#include "platform/audio_sources.h"
-#include "platform/synth.h"
+#include "platform/midi_stream.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/audio_sources.h"
+#include "platform/sound/sound_services.h"
+#include "platform/sound/synth.h"
 
 namespace {
 
@@ -304,17 +304,9 @@ SynthStreamDevice& SynthDevice() {
   return *device;
 }
 
-MidiStreamDevice* g_device = nullptr;
-
 }  // namespace
 
-MidiStreamDevice* SetMidiStreamDevice(MidiStreamDevice* device) {
-  MidiStreamDevice* previous = g_device;
-  g_device = device;
-  return previous;
-}
-
-MidiStreamDevice& MidiStream() { return g_device != nullptr ? *g_device : SynthDevice(); }
+MidiStreamDevice& SynthMidiDevice() { return SynthDevice(); }
 
 bool MidiStreamDeviceActive() { return SynthDevice().Active(); }
 void MidiStreamDeviceAdvance(uint32_t frames) { SynthDevice().Advance(frames); }

@@ -1,8 +1,9 @@
 // The shared FluidSynth synthesiser: creation with the soundfont of the
 // settings, the MIDI messages and the rendering.
-#include "platform/synth.h"
+#include "platform/sound/synth.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,11 +15,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/audio_output.h"
 #include "platform/file_io.h"
 #include "platform/notices.h"
 #include "platform/quit_signal.h"
 #include "platform/settings.h"
+#include "platform/sound/audio_output.h"
 
 namespace {
 
@@ -40,6 +41,29 @@ bool g_soundFontChosen = false;
 // Written once by the creation, read by the audio thread.
 std::atomic<fluid_synth_t*> g_synthPtr{nullptr};
 bool g_hasSoundFont = false;
+int g_soundFontId = -1;
+// Channels that have a program: a program change chose it, or a note on a
+// channel without one chose the power-on program there. Read and written by
+// the synthesiser's one driving thread (under AudioMutex).
+bool g_channelHasProgram[16];
+
+// The power-on state leaves every channel without a program, so that no
+// samples are loaded for programs no song asks for: the soundfont's piano
+// and drum kit, which a reset selects on every channel, hold some 12 MB.
+void ClearPrograms(fluid_synth_t* synth) {
+  for (int channel = 0; channel < 16; ++channel) {
+    fluid_synth_unset_program(synth, channel);
+    g_channelHasProgram[channel] = false;
+  }
+}
+
+// Before a note on a channel no program change has reached: the program the
+// reset would have chosen there (the first drum kit on channel 10, the first
+// instrument elsewhere), so that what plays is unchanged.
+void ChoosePowerOnProgram(fluid_synth_t* synth, int channel) {
+  g_channelHasProgram[channel] = true;
+  if (g_soundFontId >= 0) fluid_synth_program_select(synth, channel, g_soundFontId, channel == 9 ? 128 : 0, 0);
+}
 
 void QuietLog(int, const char*, void*) {}
 
@@ -99,9 +123,15 @@ void CreateSynth(const std::string& soundFont) {
   bool hasSoundFont = false;
   if (synth == nullptr) {
     std::fputs("harmodan: the MIDI synthesiser cannot be created; MIDI music stays silent\n", stderr);
-  } else if (SoundFontReadable(soundFont.c_str()) && fluid_synth_sfload(synth, soundFont.c_str(), 1) != FLUID_FAILED) {
+  } else if (SoundFontReadable(soundFont.c_str()) &&
+             (g_soundFontId = fluid_synth_sfload(synth, soundFont.c_str(), 1)) != FLUID_FAILED) {
     hasSoundFont = true;
+    ClearPrograms(synth);
+    // The samples of the programs the load selected are freed again; give
+    // that memory back to the system.
+    malloc_trim(0);
   } else {
+    g_soundFontId = -1;
     std::fprintf(stderr, "harmodan: no General MIDI soundfont at %s; MIDI music stays silent\n", soundFont.c_str());
     RaiseUserNotice(kNoticeNoSoundFont);
   }
@@ -177,6 +207,7 @@ void SynthShortMessage(uint32_t message) {
       if (d2 == 0) {
         fluid_synth_noteoff(synth, channel, d1);
       } else {
+        if (!g_channelHasProgram[channel]) ChoosePowerOnProgram(synth, channel);
         fluid_synth_noteon(synth, channel, d1, d2);
       }
       break;
@@ -188,6 +219,7 @@ void SynthShortMessage(uint32_t message) {
       break;
     case 0xC0:
       fluid_synth_program_change(synth, channel, d1);
+      g_channelHasProgram[channel] = true;
       break;
     case 0xD0:
       fluid_synth_channel_pressure(synth, channel, d1);
@@ -216,7 +248,9 @@ void SynthSoundOff() {
 
 void SynthReset() {
   fluid_synth_t* synth = g_synthPtr.load(std::memory_order_acquire);
-  if (synth != nullptr) fluid_synth_system_reset(synth);
+  if (synth == nullptr) return;
+  fluid_synth_system_reset(synth);
+  if (g_soundFontId >= 0) ClearPrograms(synth);
 }
 
 void SynthRender(float* left, float* right, uint32_t frames) {

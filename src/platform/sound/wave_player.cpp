@@ -1,9 +1,9 @@
 // The sound effect slot of the audio output.
-#include "platform/wave_player.h"
+#include "platform/sound/wave_player.h"
 
-#include "platform/audio_output.h"
-#include "platform/audio_sources.h"
-#include "platform/pcm_stream.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/audio_sources.h"
+#include "platform/sound/pcm_stream.h"
 
 namespace {
 PcmStream* g_effect = nullptr;  // guarded by AudioMutex

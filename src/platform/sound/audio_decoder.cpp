@@ -1,12 +1,5 @@
 // The FFmpeg decoder behind the "MPEGVideo" media device and the sound effects.
-#include "platform/audio_decoder.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
+#include "platform/sound/audio_decoder.h"
 
 #include <unistd.h>
 
@@ -14,8 +7,9 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#include "platform/audio_output.h"
 #include "platform/file_io.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/ffmpeg_library.h"
 
 struct AudioDecoder {
   AVFormatContext* format = nullptr;
@@ -39,13 +33,14 @@ void Quiet(void*, int, const char*, va_list) {}
 
 // Converts the decoded frame into pending; false when conversion fails.
 bool ConvertFrame(AudioDecoder* d) {
-  int outMax = swr_get_out_samples(d->resampler, d->frame->nb_samples);
+  const FFmpegLibrary& ff = *FFmpeg();
+  int outMax = ff.swr_get_out_samples(d->resampler, d->frame->nb_samples);
   if (outMax <= 0) return true;
   size_t base = d->pending.size();
   d->pending.resize(base + static_cast<size_t>(outMax) * 2);
   uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(d->pending.data() + base)};
-  int got = swr_convert(d->resampler, outPlanes, outMax, const_cast<const uint8_t**>(d->frame->extended_data),
-                        d->frame->nb_samples);
+  int got = ff.swr_convert(d->resampler, outPlanes, outMax, const_cast<const uint8_t**>(d->frame->extended_data),
+                           d->frame->nb_samples);
   if (got < 0) {
     d->pending.resize(base);
     return false;
@@ -56,11 +51,12 @@ bool ConvertFrame(AudioDecoder* d) {
 
 // Decodes the next frame into pending. False at the end of the data or on an error.
 bool DecodeMore(AudioDecoder* d) {
+  const FFmpegLibrary& ff = *FFmpeg();
   while (!d->finished) {
-    int r = avcodec_receive_frame(d->codec, d->frame);
+    int r = ff.avcodec_receive_frame(d->codec, d->frame);
     if (r == 0) {
       bool ok = ConvertFrame(d);
-      av_frame_unref(d->frame);
+      ff.av_frame_unref(d->frame);
       if (!ok) {
         d->finished = true;
         return false;
@@ -79,18 +75,18 @@ bool DecodeMore(AudioDecoder* d) {
       d->finished = true;
       return false;
     }
-    r = av_read_frame(d->format, d->packet);
+    r = ff.av_read_frame(d->format, d->packet);
     if (r < 0) {
       d->flushing = true;
-      avcodec_send_packet(d->codec, nullptr);
+      ff.avcodec_send_packet(d->codec, nullptr);
       continue;
     }
     if (d->packet->stream_index == d->streamIndex) {
-      int s = avcodec_send_packet(d->codec, d->packet);
+      int s = ff.avcodec_send_packet(d->codec, d->packet);
       // A damaged packet is dropped; the decoder goes on with the next one.
       (void)s;
     }
-    av_packet_unref(d->packet);
+    ff.av_packet_unref(d->packet);
   }
   return false;
 }
@@ -98,16 +94,20 @@ bool DecodeMore(AudioDecoder* d) {
 }  // namespace
 
 AudioDecoder* DecoderOpen(const char* path) {
-  static bool quiet = false;
-  if (!quiet) {
-    av_log_set_callback(Quiet);
-    quiet = true;
-  }
   if (path == nullptr || path[0] == '\0') return nullptr;
   // A regular file only, opened without blocking first (a FIFO would block FFmpeg's open).
   int fd = OpenFileForReading(path);
   if (fd < 0) return nullptr;
   ::close(fd);
+  // FFmpeg is loaded for the first file there is to decode.
+  const FFmpegLibrary* library = FFmpeg();
+  if (library == nullptr) return nullptr;
+  const FFmpegLibrary& ff = *library;
+  static bool quiet = false;
+  if (!quiet) {
+    ff.av_log_set_callback(Quiet);
+    quiet = true;
+  }
   auto* d = new AudioDecoder;
   // Only the local file is read: no other protocol, whatever the path holds,
   // and only the formats the program plays (MP3, WMA in ASF, WAVE), so that a
@@ -115,45 +115,45 @@ AudioDecoder* DecoderOpen(const char* path) {
   // open other files.
   std::string url = std::string("file:") + path;
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "protocol_whitelist", "file", 0);
-  av_dict_set(&options, "format_whitelist", "mp3,asf,wav", 0);
-  int r = avformat_open_input(&d->format, url.c_str(), nullptr, &options);
-  av_dict_free(&options);
+  ff.av_dict_set(&options, "protocol_whitelist", "file", 0);
+  ff.av_dict_set(&options, "format_whitelist", "mp3,asf,wav", 0);
+  int r = ff.avformat_open_input(&d->format, url.c_str(), nullptr, &options);
+  ff.av_dict_free(&options);
   if (r < 0) {
     d->format = nullptr;
     DecoderClose(d);
     return nullptr;
   }
   const AVCodec* codec = nullptr;
-  if (avformat_find_stream_info(d->format, nullptr) < 0 ||
-      (d->streamIndex = av_find_best_stream(d->format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0)) < 0 ||
+  if (ff.avformat_find_stream_info(d->format, nullptr) < 0 ||
+      (d->streamIndex = ff.av_find_best_stream(d->format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0)) < 0 ||
       codec == nullptr) {
     DecoderClose(d);
     return nullptr;
   }
   AVStream* stream = d->format->streams[d->streamIndex];
-  d->codec = avcodec_alloc_context3(codec);
-  if (d->codec == nullptr || avcodec_parameters_to_context(d->codec, stream->codecpar) < 0 ||
-      avcodec_open2(d->codec, codec, nullptr) < 0 || d->codec->sample_rate <= 0) {
+  d->codec = ff.avcodec_alloc_context3(codec);
+  if (d->codec == nullptr || ff.avcodec_parameters_to_context(d->codec, stream->codecpar) < 0 ||
+      ff.avcodec_open2(d->codec, codec, nullptr) < 0 || d->codec->sample_rate <= 0) {
     DecoderClose(d);
     return nullptr;
   }
   AVChannelLayout inLayout{};
   if (d->codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || d->codec->ch_layout.nb_channels <= 0) {
-    av_channel_layout_default(&inLayout, d->codec->ch_layout.nb_channels > 0 ? d->codec->ch_layout.nb_channels : 2);
+    ff.av_channel_layout_default(&inLayout, d->codec->ch_layout.nb_channels > 0 ? d->codec->ch_layout.nb_channels : 2);
   } else {
-    av_channel_layout_copy(&inLayout, &d->codec->ch_layout);
+    ff.av_channel_layout_copy(&inLayout, &d->codec->ch_layout);
   }
   AVChannelLayout outLayout = AV_CHANNEL_LAYOUT_STEREO;
-  r = swr_alloc_set_opts2(&d->resampler, &outLayout, AV_SAMPLE_FMT_FLT, static_cast<int>(kAudioRate), &inLayout,
-                          d->codec->sample_fmt, d->codec->sample_rate, 0, nullptr);
-  av_channel_layout_uninit(&inLayout);
-  if (r < 0 || swr_init(d->resampler) < 0) {
+  r = ff.swr_alloc_set_opts2(&d->resampler, &outLayout, AV_SAMPLE_FMT_FLT, static_cast<int>(kAudioRate), &inLayout,
+                             d->codec->sample_fmt, d->codec->sample_rate, 0, nullptr);
+  ff.av_channel_layout_uninit(&inLayout);
+  if (r < 0 || ff.swr_init(d->resampler) < 0) {
     DecoderClose(d);
     return nullptr;
   }
-  d->packet = av_packet_alloc();
-  d->frame = av_frame_alloc();
+  d->packet = ff.av_packet_alloc();
+  d->frame = ff.av_frame_alloc();
   if (d->packet == nullptr || d->frame == nullptr) {
     DecoderClose(d);
     return nullptr;
@@ -161,7 +161,7 @@ AudioDecoder* DecoderOpen(const char* path) {
   if (d->format->duration != AV_NOPTS_VALUE && d->format->duration > 0) {
     d->lengthMs = static_cast<uint32_t>(d->format->duration / (AV_TIME_BASE / 1000));
   } else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
-    d->lengthMs = static_cast<uint32_t>(av_rescale_q(stream->duration, stream->time_base, AVRational{1, 1000}));
+    d->lengthMs = static_cast<uint32_t>(ff.av_rescale_q(stream->duration, stream->time_base, AVRational{1, 1000}));
   }
   // A file none of whose audio decodes is no music.
   while (d->pending.empty()) {
@@ -174,12 +174,13 @@ AudioDecoder* DecoderOpen(const char* path) {
 }
 
 void DecoderClose(AudioDecoder* d) {
+  const FFmpegLibrary& ff = *FFmpeg();
   if (d == nullptr) return;
-  av_frame_free(&d->frame);
-  av_packet_free(&d->packet);
-  swr_free(&d->resampler);
-  avcodec_free_context(&d->codec);
-  if (d->format != nullptr) avformat_close_input(&d->format);
+  ff.av_frame_free(&d->frame);
+  ff.av_packet_free(&d->packet);
+  ff.swr_free(&d->resampler);
+  ff.avcodec_free_context(&d->codec);
+  if (d->format != nullptr) ff.avformat_close_input(&d->format);
   delete d;
 }
 
@@ -212,18 +213,19 @@ uint32_t DecoderRead(AudioDecoder* d, float* out, uint32_t frames) {
 }
 
 bool DecoderSeekMs(AudioDecoder* d, uint32_t ms) {
+  const FFmpegLibrary& ff = *FFmpeg();
   if (d == nullptr) return false;
   if (ms == 0 && d->atStart) return true;  // still at the beginning
   AVStream* stream = d->format->streams[d->streamIndex];
-  int64_t target = av_rescale_q(static_cast<int64_t>(ms), AVRational{1, 1000}, stream->time_base);
+  int64_t target = ff.av_rescale_q(static_cast<int64_t>(ms), AVRational{1, 1000}, stream->time_base);
   int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
-  if (av_seek_frame(d->format, d->streamIndex, start + target, AVSEEK_FLAG_BACKWARD) < 0 &&
-      av_seek_frame(d->format, d->streamIndex, start, AVSEEK_FLAG_BACKWARD) < 0) {
+  if (ff.av_seek_frame(d->format, d->streamIndex, start + target, AVSEEK_FLAG_BACKWARD) < 0 &&
+      ff.av_seek_frame(d->format, d->streamIndex, start, AVSEEK_FLAG_BACKWARD) < 0) {
     return false;
   }
-  avcodec_flush_buffers(d->codec);
-  swr_close(d->resampler);
-  swr_init(d->resampler);
+  ff.avcodec_flush_buffers(d->codec);
+  ff.swr_close(d->resampler);
+  ff.swr_init(d->resampler);
   d->pending.clear();
   d->pendingRead = 0;
   d->flushing = false;
@@ -232,12 +234,13 @@ bool DecoderSeekMs(AudioDecoder* d, uint32_t ms) {
   // Decode up to the first frame to learn where the seek landed, then drop
   // the samples before the time asked for.
   for (;;) {
-    int r = avcodec_receive_frame(d->codec, d->frame);
+    int r = ff.avcodec_receive_frame(d->codec, d->frame);
     if (r == 0) {
       int64_t pts = d->frame->best_effort_timestamp;
-      int64_t landedMs = pts != AV_NOPTS_VALUE ? av_rescale_q(pts - start, stream->time_base, AVRational{1, 1000}) : ms;
+      int64_t landedMs =
+          pts != AV_NOPTS_VALUE ? ff.av_rescale_q(pts - start, stream->time_base, AVRational{1, 1000}) : ms;
       bool ok = ConvertFrame(d);
-      av_frame_unref(d->frame);
+      ff.av_frame_unref(d->frame);
       if (!ok) {
         d->finished = true;
         return false;
@@ -249,13 +252,13 @@ bool DecoderSeekMs(AudioDecoder* d, uint32_t ms) {
       d->finished = true;
       break;
     }
-    if (av_read_frame(d->format, d->packet) < 0) {
+    if (ff.av_read_frame(d->format, d->packet) < 0) {
       d->flushing = true;
-      avcodec_send_packet(d->codec, nullptr);
+      ff.avcodec_send_packet(d->codec, nullptr);
       continue;
     }
-    if (d->packet->stream_index == d->streamIndex) avcodec_send_packet(d->codec, d->packet);
-    av_packet_unref(d->packet);
+    if (d->packet->stream_index == d->streamIndex) ff.avcodec_send_packet(d->codec, d->packet);
+    ff.av_packet_unref(d->packet);
   }
   d->atStart = ms == 0;
   return true;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/audio_decoder.h"
+#include "platform/sound/audio_decoder.h"
 
 struct PcmStream;
 

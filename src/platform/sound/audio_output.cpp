@@ -1,5 +1,5 @@
 // The SDL2 audio output and the mixer of the program's sound sources.
-#include "platform/audio_output.h"
+#include "platform/sound/audio_output.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -9,16 +9,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/audio_sources.h"
 #include "platform/notices.h"
-#include "platform/synth.h"
+#include "platform/sound.h"
+#include "platform/sound/audio_sources.h"
+#include "platform/sound/synth.h"
 
 namespace {
 
 std::mutex g_audioMutex;
 std::mutex g_openMutex;
 bool g_opened = false;
-bool g_offline = false;
 SDL_AudioDeviceID g_device = 0;
 char g_driver[32] = "";
 std::vector<float>* g_recorder = nullptr;
@@ -65,21 +65,15 @@ void SilenceAlsa() {
 
 std::mutex& AudioMutex() { return g_audioMutex; }
 
-void AudioOutputSetOffline(bool offline) {
-  std::lock_guard<std::mutex> lock(g_openMutex);
-  g_offline = offline;
-}
+void AudioOutputSetOffline(bool offline) { SetSoundOffline(offline); }
 
-bool AudioOutputOffline() {
-  std::lock_guard<std::mutex> lock(g_openMutex);
-  return g_offline;
-}
+bool AudioOutputOffline() { return SoundOffline(); }
 
 const char* AudioOutputDriver() { return g_driver; }
 
 void AudioOutputOpen() {
   std::lock_guard<std::mutex> lock(g_openMutex);
-  if (g_opened || g_offline) return;
+  if (g_opened || SoundOffline()) return;
   g_opened = true;
   static bool closeRegistered = false;
   if (!closeRegistered) std::atexit(CloseAtExit);

@@ -1,17 +1,17 @@
 // The "sequencer" and "MPEGVideo" media devices over the synthesiser and the
 // FFmpeg decoder, mixed by the audio output.
-#include "platform/media_device.h"
+#include "platform/sound/media_device.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "platform/audio_output.h"
-#include "platform/audio_sources.h"
 #include "platform/file_io.h"
-#include "platform/pcm_stream.h"
-#include "platform/smf.h"
-#include "platform/synth.h"
+#include "platform/sound/audio_output.h"
+#include "platform/sound/audio_sources.h"
+#include "platform/sound/pcm_stream.h"
+#include "platform/sound/smf.h"
+#include "platform/sound/synth.h"
 
 namespace {
 
