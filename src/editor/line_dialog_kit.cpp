@@ -40,26 +40,30 @@ void SetReference(uint32_t fieldId, uint32_t value) {
   EnableDialogField(fieldId, false);
 }
 
-// The kinds whose dialogs are built; the others still show their first
-// question and are left with "中止" or "戻る".
+// Every kind's dialog (line_dialogs.h); a row without functions shows its
+// first question only, left with "中止" or "戻る".
 const LineDialogKind kLineDialogKinds[] = {
-    {LineKind::ShowText, nullptr, nullptr},
-    {LineKind::Branch, nullptr, nullptr},
-    {LineKind::SetAlliance, nullptr, nullptr},
-    {LineKind::RegionParameters, nullptr, nullptr},
-    {LineKind::CountryParameters, nullptr, nullptr},
+    {LineKind::ShowText, OpenShowTextDialog, StepShowTextDialog},
+    {LineKind::Branch, OpenBranchDialog, StepBranchDialog},
+    {LineKind::SetAlliance, OpenAllianceDialog, StepAllianceDialog},
+    {LineKind::RegionParameters, OpenRegionDialog, StepRegionDialog},
+    {LineKind::CountryParameters, OpenCountryDialog, StepCountryDialog},
     {LineKind::FaceImage, OpenFaceImageDialog, StepFaceImageDialog},
-    {LineKind::Choices, nullptr, nullptr},
+    {LineKind::Choices, OpenChoicesDialog, StepChoicesDialog},
     {LineKind::VariableOperation, OpenVariableOperationDialog, StepVariableOperationDialog},
     {LineKind::Staging, OpenStagingDialog, StepStagingDialog},
-    {LineKind::ExecuteCommand, nullptr, nullptr},
+    {LineKind::ExecuteCommand, OpenCommandDialog, StepCommandDialog},
     {LineKind::CharacterParameters, OpenCharacterParametersDialog, StepCharacterParametersDialog},
-    {LineKind::GameSetting, nullptr, nullptr},
-    {LineKind::EventControl, nullptr, nullptr},
+    {LineKind::GameSetting, OpenGameSettingDialog, StepGameSettingDialog},
+    {LineKind::EventControl, OpenEventControlDialog, StepEventControlDialog},
     {LineKind::EndEvent, OpenEndEventDialog, StepEndEventDialog},
 };
 
 }  // namespace
+
+int AnswerOf(uint32_t button, uint32_t count) {
+  return button >= kDialogAnswer && button - kDialogAnswer < count ? static_cast<int>(button - kDialogAnswer) : -1;
+}
 
 // ---- numbers
 

@@ -40,6 +40,9 @@ constexpr uint32_t kNoButtons = 0xFFFF;
 // could not be told from a variable reference).
 constexpr uint32_t kNoLimit = 0x7FFFFFFF;
 
+// The answer n when button is answer button 0x30 + n with n < count, else -1.
+int AnswerOf(uint32_t button, uint32_t count);
+
 // ---- numbers typed into a field
 
 // The field's decimal number; a negative number, an empty field or text

@@ -17,7 +17,27 @@ void OpenLineDialog(uint32_t kind);
 void StepLineDialog();
 
 // ---- the kinds' dialogs (open: the first question; step: one pass)
+// text_dialogs.cpp
+void OpenShowTextDialog();
+void StepShowTextDialog();
+void OpenChoicesDialog();
+void StepChoicesDialog();
+// branch_dialog.cpp
+void OpenBranchDialog();
+void StepBranchDialog();
 // world_dialogs.cpp
+void OpenAllianceDialog();
+void StepAllianceDialog();
+void OpenRegionDialog();
+void StepRegionDialog();
+void OpenCountryDialog();
+void StepCountryDialog();
+void OpenCommandDialog();
+void StepCommandDialog();
+void OpenGameSettingDialog();
+void StepGameSettingDialog();
+void OpenEventControlDialog();
+void StepEventControlDialog();
 void OpenFaceImageDialog();
 void StepFaceImageDialog();
 void OpenEndEventDialog();

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct Surface;
 
@@ -79,6 +80,15 @@ class PlatformBackend {
   // Copies the text, NUL-terminated and cut at a whole character, into buffer;
   // returns its length in bytes.
   virtual size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize) = 0;
+  // Puts text into an edit field at its caret, in place of any selected
+  // text; by default (a backend without a caret) at the end.
+  virtual void InsertControlText(ControlHandle control, const char* text) {
+    char buffer[1024];
+    size_t n = GetControlText(control, buffer, sizeof buffer);
+    std::string joined(buffer, n);
+    joined += text;
+    SetControlText(control, joined.c_str());
+  }
   virtual void EnableControl(ControlHandle control, bool enabled) = 0;
   virtual void ShowControl(ControlHandle control, bool visible) = 0;
   virtual void FocusControl(ControlHandle control) = 0;

@@ -818,6 +818,10 @@ size_t QtBackend::GetControlText(ControlHandle control, char* buffer, size_t buf
   return CopyWhole(ToSjis(text), buffer, bufferSize);
 }
 
+void QtBackend::InsertControlText(ControlHandle control, const char* text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Widget(control))) edit->insert(FromSjis(text));
+}
+
 void QtBackend::EnableControl(ControlHandle control, bool enabled) {
   if (QWidget* w = Widget(control)) w->setEnabled(enabled);
 }

@@ -36,6 +36,7 @@ class QtBackend : public PlatformBackend {
   void DestroyControl(ControlHandle control) override;
   void SetControlText(ControlHandle control, const char* text) override;
   size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize) override;
+  void InsertControlText(ControlHandle control, const char* text) override;
   void EnableControl(ControlHandle control, bool enabled) override;
   void ShowControl(ControlHandle control, bool visible) override;
   void FocusControl(ControlHandle control) override;
