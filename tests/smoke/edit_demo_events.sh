@@ -212,16 +212,22 @@ click_see 42 120 "a great king" 0 0 800 600
 slot 0 "決定"
 slot 1 "普通"
 slot 1 "no battles between CPUs: the opening begins"
-# The message area shows the text of line 1.
-for _ in $(seq 1 50); do
-  [ "$(import -window root -crop "780x80+$((wx + 10))+$((wy + 518))" +repage -format '%[fx:maxima]' info:)" = 1 ] && break
+# The message area shows the text of line 1 (white type on the skin).
+white=""
+for _ in $(seq 1 100); do
+  [ "$(import -window root -crop "780x80+$((wx + 10))+$((wy + 518))" +repage -format '%[fx:maxima]' info:)" = 1 ] &&
+    { white=1; break; }
   sleep 0.2
 done
+[ -n "$white" ] || fail "no text in the message area"
 sleep 0.5
 shot 05_game_text
-click_see 585 330 "a click: the choices" 0 0 800 600
+# A click goes on to the choices: the choice panel changes.
+click_see 585 330 "a click: the choices" 515 305 280 100
 sleep 0.5
 shot 06_game_choices
+# "Go on" leads to line 3, the opening's roll: the whole screen changes.
+click_see 585 330 "Go on: the opening goes on" 0 0 800 600
 kill "$pid" 2>/dev/null
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -KILL "$pid" 2>/dev/null
