@@ -161,6 +161,54 @@ TEST_F(QtBackendTest, SpaceAndEscapeOnTheWindowAskForThePause) {
   EXPECT_TRUE(PauseKeyPressed);
 }
 
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z are recorded with the control that had the
+// focus, wherever they are typed; an edit field undoes its typing only when
+// the program asks, and a text set by the program starts its undo afresh.
+TEST_F(QtBackendTest, UndoAndRedoKeysAreRecordedAndTheFieldUndoesOnlyWhenAsked) {
+  ControlHandle h = backend.CreateControl(ControlKind::Edit, 0x2010, 10, 10, 100, 20, "", false, true);
+  ControlHandle button = backend.CreateControl(ControlKind::PushButton, 0x3004, 10, 70, 100, 20, "b", false, true);
+  auto* edit = qobject_cast<QLineEdit*>(backend.Widget(h));
+  backend.SetControlText(h, "300");
+  edit->setFocus();
+  QTest::keyClicks(edit, QStringLiteral("1"));
+  ASSERT_EQ(edit->text(), QStringLiteral("3001"));
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    uint32_t recorded;
+  } keys[] = {{Qt::ControlModifier, Qt::Key_Z, kHistoryKeyUndo},
+              {Qt::ControlModifier, Qt::Key_Y, kHistoryKeyRedo},
+              {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, kHistoryKeyRedo}};
+  for (const auto& k : keys) {
+    HistoryKey = kHistoryKeyNone;
+    QTest::keyClick(edit, k.key, k.modifiers);
+    EXPECT_EQ(HistoryKey, k.recorded) << k.key;
+    EXPECT_EQ(HistoryKeyControl, 0x2010u);
+    EXPECT_EQ(edit->text(), QStringLiteral("3001")) << "the field does not undo by itself";
+  }
+  HistoryKey = kHistoryKeyNone;
+  QTest::keyClick(backend.Widget(button), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(HistoryKey, kHistoryKeyUndo);
+  EXPECT_EQ(HistoryKeyControl, 0x3004u);
+  HistoryKey = kHistoryKeyNone;
+  QTest::keyClick(backend.Window(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(HistoryKey, kHistoryKeyRedo);
+  QTest::keyClick(backend.Window(), Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(HistoryKey, kHistoryKeyRedo) << "Alt+Z is no undo";
+
+  // Asked, the field takes its typing back and forth, reported as an edit.
+  EditedField = kNone;
+  EXPECT_TRUE(backend.UndoInControl(h, false));
+  EXPECT_EQ(edit->text(), QStringLiteral("300"));
+  EXPECT_EQ(EditedField, 0x10u);
+  EXPECT_FALSE(backend.UndoInControl(h, false));
+  EXPECT_TRUE(backend.UndoInControl(h, true));
+  EXPECT_EQ(edit->text(), QStringLiteral("3001"));
+  backend.SetControlText(h, "42");
+  EXPECT_FALSE(backend.UndoInControl(h, false));
+  EXPECT_FALSE(backend.UndoInControl(button, false));
+}
+
 // A press and its release that arrive in the same pass of the event queue
 // (a quick click, a tap, a click while a step was busy) are one click: the
 // press stays visible to the mode step after that pass and is cleared by the
