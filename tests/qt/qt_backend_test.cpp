@@ -190,9 +190,17 @@ TEST_F(QtBackendTest, UndoAndRedoKeysAreRecordedAndTheFieldUndoesOnlyWhenAsked) 
   QTest::keyClick(backend.Widget(button), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(HistoryKey, kHistoryKeyUndo);
   EXPECT_EQ(HistoryKeyControl, 0x3004u);
+  // The list leaves the keys to the window, which names the list.
+  ControlHandle list = backend.CreateControl(ControlKind::ListView, 0x1000, 200, 10, 300, 300, "", false, false);
+  QWidget* table = backend.Widget(list);
+  backend.Window()->activateWindow();
+  table->setFocus();
+  QApplication::processEvents();
   HistoryKey = kHistoryKeyNone;
-  QTest::keyClick(backend.Window(), Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(table, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(HistoryKey, kHistoryKeyRedo);
+  ASSERT_EQ(QApplication::focusWidget(), table);
+  EXPECT_EQ(HistoryKeyControl, 0x1000u);
   QTest::keyClick(backend.Window(), Qt::Key_Z, Qt::AltModifier);
   EXPECT_EQ(HistoryKey, kHistoryKeyRedo) << "Alt+Z is no undo";
 
