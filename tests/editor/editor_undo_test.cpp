@@ -18,6 +18,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_menu_screen.h"
 #include "editor/event_editor.h"
+#include "editor/line_dialog_kit.h"
 #include "editor/map_editor.h"
 #include "editor/settings_editor.h"
 #include "platform/headless/headless.h"
@@ -306,6 +307,33 @@ TEST_F(EditorUndoTest, AStepIsOneActionAndHoldsOnlyWhatChanged) {
   EXPECT_EQ(SubState, static_cast<uint32_t>(kKindChooserPoll));
   EXPECT_EQ(ScenarioNow(), now);
   EXPECT_EQ(UndoableEditCount(), 2u);
+}
+
+TEST_F(EditorUndoTest, ALineBuiltByADialogIsOneStepShownAgainInTheLineEditor) {
+  Press(kEditEvents);
+  ClickRow(10);
+  Press(0);
+  ClickRow(1);
+  Bytes before = ScenarioNow();
+  Press(kLineEditButton);
+  Press(kChooserButtonBase + static_cast<uint32_t>(LineKind::FaceImage));
+  Press(kDialogAnswer);  // "表示"
+  Type(kDialogField, "12");
+  EXPECT_EQ(UndoableEditCount(), 0u) << "a dialog's answers are no change yet";
+  Press(kDialogDecide);
+  ASSERT_EQ(SubState, static_cast<uint32_t>(kLineEditorPoll));
+  ASSERT_EQ(Events[10].lines[1].kind, LineKind::FaceImage);
+  std::string built = Cell(1, 2);
+  Bytes after = ScenarioNow();
+  EXPECT_EQ(UndoableEditCount(), 1u);
+
+  Undo();
+  EXPECT_EQ(ScenarioNow(), before);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kLineEditorPoll));
+  EXPECT_NE(Cell(1, 2), built) << "the row shows the line as it was";
+  Redo();
+  EXPECT_EQ(ScenarioNow(), after);
+  EXPECT_EQ(Cell(1, 2), built);
 }
 
 }  // namespace
