@@ -14,7 +14,8 @@
 //      editor's; the step function never sees them.
 //   3. In the step function take the button once (`TakePressedButton()`),
 //      offer it to the screen's value fields first (`TakeValueButton`), then
-//      handle the screen's own answers (0x30 + n) and "決定" (kDialogDecide).
+//      handle the screen's own answers (0x30 + n, `AnswerOf`) and "決定"
+//      (kDialogDecide); finish the pass with ResetEditorInput().
 //   4. Read numbers with ReadDialogNumber / ReadValueField: the clamped value
 //      is written back into the field, so the author sees what is stored.
 //      Fill the operands of scratchLine and end with CommitScratchLine().
