@@ -15,6 +15,7 @@
 #include "editor/formula_cpu_editor.h"
 #include "editor/map_editor.h"
 #include "editor/music_settings.h"
+#include "editor/recovery.h"
 #include "editor/resource_editor.h"
 #include "editor/settings_editor.h"
 #include "gfx/screen.h"
@@ -83,6 +84,7 @@ void EnterEditor() {
   EditorSelection = kNone;
   MarkScenarioSaved();
   StartEditorHistory();
+  StartRecovery();
 }
 
 void MarkScenarioSaved() {

@@ -13,6 +13,8 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_menu_screen.h"
 #include "editor/editor_undo.h"
+#include "editor/recovery.h"
+#include "editor/test_play.h"
 #include "gfx/screen.h"
 #include "platform/platform.h"
 #include "platform/text_convert.h"
@@ -23,6 +25,9 @@
 #include "scenario/tables.h"
 
 namespace {
+
+// "テストプレイ" was pressed in this pass.
+bool testPlayRequested = false;
 
 void BuildMenu() {
   Platform().SetWindowTitle("ハルモダン工房 Version.1.05");
@@ -36,6 +41,7 @@ void BuildMenu() {
   }
   BuildScreenTable(kEditorHistoryButtons, kBuildOnTop);
   ShowHistoryButtons();
+  BuildScreenTable(kEditorMenuTestPlay, kBuildOnTop);
 }
 
 void ShowReadMeResult(int written) {
@@ -101,6 +107,7 @@ void BackToTitle() {
   }
   ForgetSavedScenario();
   StopEditorHistory();
+  StopRecovery();
   SetMode(kModeMainMenu);
 }
 
@@ -113,6 +120,7 @@ int PollMenu() {
       // The save blanks the screen for its progress text: the menu is built again.
       if (SaveScenario()) {
         MarkScenarioSaved();
+        RemoveRecovery();
         ShowSaved("保存しました\r\n%s", ScenarioPath());
       } else {
         ShowSaveFailure();
@@ -140,6 +148,11 @@ int PollMenu() {
       break;
     case kEditRedo:
       RedoEditorChange();
+      break;
+    case kEditTestPlay:
+      // Started once the pass is over, so that the history does not see the
+      // game's tables.
+      testPlayRequested = true;
       break;
     default:
       OpenFamily(pressed);
@@ -174,12 +187,22 @@ int StepScreen() {
 
 void PollSidePanel() { PollWebPanel(SideBrowserWindow, &SideBrowserPending); }
 
+void LeaveEditorOnQuit() {
+  if (TestPlayRunning()) EndTestPlay();
+  if (Mode == kModeEditor) {
+    ForgetSavedScenario();
+    StopEditorHistory();
+    StopRecovery();
+  }
+}
+
 void ShowHistoryButtons() {
   EnableButton(kEditUndo, CanUndoEdit());
   EnableButton(kEditRedo, CanRedoEdit());
 }
 
 int EditorStep() {
+  RecoveryTick();
   // A key typed before the menu was built (in another mode) is dropped.
   if (SubState == kEditorMenuBuild) HistoryKey = kHistoryKeyNone;
   if (TakeHistoryKey()) return 1;
@@ -187,5 +210,9 @@ int EditorStep() {
   EditorPass pass = BeginEditorPass();
   int result = StepScreen();
   EndEditorPass(pass);
+  if (testPlayRequested) {
+    testPlayRequested = false;
+    StartTestPlay();
+  }
   return result;
 }

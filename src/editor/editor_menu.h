@@ -8,6 +8,11 @@
 // One step of the editor mode.
 int EditorStep();
 
+// The program is closing (its window closed or a quit signal): a test play is
+// ended, and an editor that was open is left as "タイトルに戻る" leaves it,
+// its recovery file removed.
+void LeaveEditorOnQuit();
+
 // The side panel's check: shown only for a loaded page titled "CM" while online.
 void PollSidePanel();
 

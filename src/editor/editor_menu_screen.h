@@ -21,6 +21,7 @@ enum EditorMenuButton : uint32_t {
   kEditSave = 0x10,         // "シナリオ保存"
   kEditExport = 0x11,       // "暗号化シナリオ作成"
   kEditReadMe = 0x12,       // "Read Me 作成"
+  kEditTestPlay = 0x13,     // "テストプレイ" (kEditorMenuTestPlay)
   kEditBackToTitle = 0xF0,  // "タイトルに戻る"
   kEditUndo = 0x20,         // "元に戻す" (kEditorHistoryButtons)
   kEditRedo = 0x21,         // "やり直し"
@@ -71,7 +72,7 @@ inline constexpr ScreenElement kEditorMenuScreen[] = {
   {"イベント設定", kPushButton, 7, 30, 415, 200, 24, 14, 28, kWhite},
   {"イベントを作成、編集します", kLabel, 0, 250, 421, 0, 0, 6, 12, kWhite},
   // ファイル
-  {"", kFrameRect, 0, 10, 469, 650, 102, 0, 0, kWhite},
+  {"", kFrameRect, 0, 10, 469, 650, 126, 0, 0, kWhite},
   {"", kFrameRect, 0, 20, 459, 220, 20, 0, 0, kWhite},
   {"", kFrameRect, 0, 21, 460, 219, 19, 0, 0, kTabEdge},
   {"", kFillRect, 0, 21, 460, 218, 18, 0, 0, kTabFill},
@@ -94,6 +95,17 @@ inline constexpr ScreenElement kEditorMenuScreen[] = {
 inline constexpr ScreenElement kEditorHistoryButtons[] = {
   {"元に戻す", kPushButton, 0x20, 240, 12, 100, 28, 14, 28, kWhite},
   {"やり直し", kPushButton, 0x21, 348, 12, 100, 28, 14, 28, kWhite},
+  {"", kEnd, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+// clang-format on
+
+// "テストプレイ" with its explanation: the fourth row of the file group
+// (whose frame the menu's table draws tall enough for it), built over the
+// menu so that the menu's table keeps the records it was drawn up with.
+// clang-format off
+inline constexpr ScreenElement kEditorMenuTestPlay[] = {
+  {"テストプレイ", kPushButton, kEditTestPlay, 30, 561, 200, 24, 14, 28, kWhite},
+  {"保存せずに、編集中のシナリオを試しに遊びます", kLabel, 0, 250, 567, 0, 0, 6, 12, kWhite},
   {"", kEnd, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 // clang-format on

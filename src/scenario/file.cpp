@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +23,57 @@ bool CopyPath(char* out, size_t outSize, const std::string& s) {
   return true;
 }
 
+// The folders of SetWriteBarrier, as resolved when it was set ("" = none).
+std::string g_blockedFolder;
+std::string g_allowedFolder;
+
+// The path with every symbolic link resolved: the file itself when it exists,
+// else its folder and the name. "" when the folder does not exist.
+std::string CanonicalPath(const char* path) {
+  char resolved[PATH_MAX];
+  if (::realpath(path, resolved) != nullptr) return resolved;
+  std::string p(path);
+  size_t slash = p.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
+  if (::realpath(folder.c_str(), resolved) == nullptr) return "";
+  return std::string(resolved) + "/" + (slash == std::string::npos ? p : p.substr(slash + 1));
+}
+
+bool Inside(const std::string& path, const std::string& folder) {
+  if (folder.empty()) return false;
+  if (folder == "/") return true;
+  return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
+// True when a write to path must be refused while the barrier is set.
+bool BehindWriteBarrier(const char* path) {
+  if (g_blockedFolder.empty()) return false;
+  std::string canonical = CanonicalPath(path);
+  if (canonical.empty()) return false;  // no such folder: the open fails by itself
+  return Inside(canonical, g_blockedFolder) && !Inside(canonical, g_allowedFolder);
+}
+
 }  // namespace
+
+bool SetWriteBarrier(const char* blocked, const char* allowed) {
+  ClearWriteBarrier();
+  char resolved[PATH_MAX];
+  if (blocked == nullptr || ::realpath(blocked, resolved) == nullptr) return false;
+  std::string b = resolved;
+  std::string a;
+  if (allowed != nullptr && allowed[0] != 0) {
+    if (::realpath(allowed, resolved) == nullptr) return false;
+    a = resolved;
+  }
+  g_blockedFolder = b;
+  g_allowedFolder = a;
+  return true;
+}
+
+void ClearWriteBarrier() {
+  g_blockedFolder.clear();
+  g_allowedFolder.clear();
+}
 
 bool ResolvePathCase(const char* path, char* out, size_t outSize) {
   std::string found = FindFileNoCase(path);
@@ -54,6 +105,10 @@ int FileOpen(File* file, const char* path, bool forWrite) {
     return 1;
   }
 
+  if (BehindWriteBarrier(path)) {
+    SetLastFileError(EACCES);
+    return 0;
+  }
   std::strcpy(file->path, path);
   if (!BeginReplaceFile(&file->replace, path)) return 0;
   file->handle = file->replace.fd;

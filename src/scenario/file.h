@@ -51,6 +51,14 @@ const char* FileErrorText(int error);
 bool ReadWholeFile(const char* path, uint8_t** data, size_t* size);  // *data from new[]; caller deletes
 bool WriteWholeFile(const char* path, const void* data, size_t size);
 
+// A folder the program must not write into for a while (a test play of the
+// scenario being edited keeps the game out of the scenario's folder): while
+// set, FileOpen for writing refuses (EACCES) every file inside blocked,
+// symbolic links followed, except those inside allowed (may be null). The
+// folders must exist; false (and nothing set) when one cannot be resolved.
+bool SetWriteBarrier(const char* blocked, const char* allowed);
+void ClearWriteBarrier();
+
 // The existing file or folder that path names: the exact path when it exists,
 // else the first match with each component compared without regard to ASCII
 // case. false when nothing matches or the result does not fit.

@@ -65,9 +65,18 @@ void ReadSummaryFields(StreamReader& s, SavedGameSummary* out) {
   }
 }
 
-bool SavePath(char* out, size_t outSize, const char* format, int slot, bool withSlot) {
-  int n = withSlot ? std::snprintf(out, outSize, format, ProgramFolder, slot, ScenarioFileName)
-                   : std::snprintf(out, outSize, format, ProgramFolder, ScenarioFileName);
+// Where the files go while SetSaveFolder holds a folder ("" = the Save folder).
+char g_saveFolder[kFilePathSize] = "";
+
+// The file name (the part after "Save/" of the formats below) in the folder
+// of saved games.
+bool SavePath(char* out, size_t outSize, const char* nameFormat, int slot, bool withSlot) {
+  char name[sizeof ScenarioFileName + 16];
+  int m = withSlot ? std::snprintf(name, sizeof name, nameFormat, slot, ScenarioFileName)
+                   : std::snprintf(name, sizeof name, nameFormat, ScenarioFileName);
+  if (m < 0 || static_cast<size_t>(m) >= sizeof name) return false;
+  int n = g_saveFolder[0] ? std::snprintf(out, outSize, "%s%s", g_saveFolder, name)
+                          : std::snprintf(out, outSize, "%s/Save/%s", ProgramFolder, name);
   return n >= 0 && static_cast<size_t>(n) < outSize;
 }
 
@@ -127,17 +136,23 @@ bool SavedGameValuesAcceptable(const uint8_t* data, size_t size) {
 
 }  // namespace
 
+bool SetSaveFolder(const char* folder) {
+  g_saveFolder[0] = 0;
+  if (folder == nullptr || folder[0] == 0) return true;
+  size_t n = std::strlen(folder);
+  if (n + 1 > sizeof g_saveFolder) return false;
+  std::memcpy(g_saveFolder, folder, n + 1);
+  return true;
+}
+
 bool SavedGamePath(int slot, char* out, size_t outSize) {
   if (slot < 0 || slot >= kSaveSlotCount) return false;
-  return SavePath(out, outSize, "%s/Save/%d%s", slot, true);
+  return SavePath(out, outSize, "%d%s", slot, true);
 }
 
-bool ScenarioVariablePath(char* out, size_t outSize) { return SavePath(out, outSize, "%s/Save/l%s", 0, false); }
+bool ScenarioVariablePath(char* out, size_t outSize) { return SavePath(out, outSize, "l%s", 0, false); }
 
-bool ResourceVariablePath(char* out, size_t outSize) {
-  int n = std::snprintf(out, outSize, "%s/Save/val", ProgramFolder);
-  return n >= 0 && static_cast<size_t>(n) < outSize;
-}
+bool ResourceVariablePath(char* out, size_t outSize) { return SavePath(out, outSize, "val", 0, false); }
 
 void WriteSavedGameBytes(uint8_t out[kSavedGameSize], uint32_t currentEvent) {
   StreamWriter s(out);

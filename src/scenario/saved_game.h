@@ -11,6 +11,11 @@ constexpr size_t kVariableFileSize = 401;
 constexpr int kSaveSlotCount = 5;
 constexpr size_t kSavedGameNameSize = 50;  // a character's name field
 
+// The folder saved games and variable files go to instead of
+// ProgramFolder's "Save" (a test play keeps them in a scratch folder); it ends
+// in "/". Null or "" goes back to the Save folder. False when it does not fit.
+bool SetSaveFolder(const char* folder);
+
 // "%s/Save/%d%s" from ProgramFolder, the slot and ScenarioFileName; false when
 // the slot is outside 0..4 or the path does not fit.
 bool SavedGamePath(int slot, char* out, size_t outSize);

@@ -13,6 +13,7 @@
 #include "base/input.h"
 #include "base/sjis_literal.h"
 #include "editor/editor_frame.h"
+#include "editor/recovery.h"
 #include "gfx/picture.h"
 #include "gfx/screen.h"
 #include "gfx/surface.h"
@@ -122,6 +123,7 @@ int OpenAndSwitch(bool forEditing, const char* path) {
   }
   if (forEditing) {
     EnterEditor();
+    OfferRecovery();
     return 1;
   }
   MakeSaveFolder();

@@ -1,5 +1,6 @@
 // Mode switching and the dispatch of one mode step.
 #include "editor/editor_menu.h"
+#include "editor/test_play.h"
 #include "play/game_play.h"
 #include "play/game_start.h"
 #include "shell/app.h"
@@ -9,6 +10,11 @@ int RunModeStep() {
     case kModeGamePlay:
       return GamePlayStep();
     case kModeMainMenu:
+      // Every way out of a test play's game leads here: back to the editor.
+      if (TestPlayRunning()) {
+        EndTestPlay();
+        return 1;
+      }
       return MainMenuStep();
     case kModeGameStart:
       return GameStartStep();

@@ -9,6 +9,7 @@
 #include "base/input.h"
 #include "base/random.h"
 #include "base/sjis_literal.h"
+#include "editor/editor_menu.h"
 #include "game/game_screen.h"
 #include "gfx/icon_cache.h"
 #include "gfx/screen.h"
@@ -137,6 +138,7 @@ int RunMainLoop(uint64_t maxPasses) {
 int RunProgram() {
   Initialise();
   RunMainLoop();
+  LeaveEditorOnQuit();
   Shutdown();
   return 0;
 }
