@@ -222,6 +222,48 @@ TEST_F(TestPlay, NothingMayBeWrittenInTheScenarioFolderWhileItRuns) {
   fs::remove(link);
 }
 
+TEST_F(TestPlay, TheEndOfAUnifiedGameAndAnUnplayableScenarioComeBackToTheEditor) {
+  // One great king holds every placed country: the first turn's end unifies.
+  Put(1, 1, 300, 100);
+  const std::vector<uint8_t> before = ScenarioNow();
+  Press(kEditTestPlay);
+  RunTo(kModeGameStart, kStartMenuWait);
+  Slot(0);
+  RunTo(kModeGameStart, kStartGreatKingPick);
+  Click(5 + 100 + 5, 5 + 100 + 5);
+  RunTo(kModeGameStart, kStartConfirm);
+  Slot(0);
+  RunTo(kModeGameStart, kStartCpuLevelWait);
+  Slot(0);
+  RunTo(kModeGameStart, kStartBattleDisplayWait);
+  Slot(1);
+  // Both countries wait; the month's end finds the continent unified, and
+  // the unification's message waits for its click.
+  for (int turn = 0; turn < 2; ++turn) {
+    RunTo(kModeGamePlay, kCmdMenuWait);
+    Slot(4);
+  }
+  RunTo(kModeGamePlay, kPlayUnificationWait);
+  Slot(0);
+  RunMainLoop(4);
+  EXPECT_FALSE(TestPlayRunning());
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeEditor));
+  EXPECT_EQ(ScenarioNow(), before);
+
+  // No placed country: the game says so and the editor menu comes back.
+  for (Country& c : Countries) c.x = kNone;
+  const std::vector<uint8_t> unplaced = ScenarioNow();
+  hl->messageBoxes.clear();
+  Press(kEditTestPlay);
+  RunMainLoop(4);
+  ASSERT_FALSE(hl->messageBoxes.empty());
+  EXPECT_EQ(hl->messageBoxes.back().text, "配置された国がありません");
+  EXPECT_FALSE(TestPlayRunning());
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeEditor));
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kEditorMenuPoll));
+  EXPECT_EQ(ScenarioNow(), unplaced);
+}
+
 TEST_F(TestPlay, ClosingTheProgramDuringATestPlayPutsTheTablesBackAndRemovesTheScratchFolder) {
   const std::vector<uint8_t> before = ScenarioNow();
   Press(kEditTestPlay);
