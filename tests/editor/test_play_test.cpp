@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "base/app_state.h"
+#include "editor/edit_history.h"
 #include "editor/editor_flow.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_menu_screen.h"
+#include "editor/editor_undo.h"
 #include "editor/recovery.h"
 #include "game/play_states.h"
 #include "game/play_ui.h"
@@ -120,6 +122,9 @@ class TestPlay : public EditorFlowTest {
 };
 
 TEST_F(TestPlay, TitleGreatKingMonthsAndASaveChangeNothingInTheTablesOrTheFolder) {
+  RecordEditChanges(0);  // the fixture's edits: one step of the history
+  const size_t steps = UndoableEditCount();
+  ASSERT_GT(steps, 0u);
   const std::vector<uint8_t> before = ScenarioNow();
   const auto folderBefore = FolderState(folder);
   const bool unsavedBefore = ScenarioHasUnsavedChanges();
@@ -187,6 +192,17 @@ TEST_F(TestPlay, TitleGreatKingMonthsAndASaveChangeNothingInTheTablesOrTheFolder
   EXPECT_EQ(ScenarioHasUnsavedChanges(), unsavedBefore);
   EXPECT_EQ(FolderState(folder), folderBefore);
   EXPECT_FALSE(fs::exists(scratch)) << "the scratch folder is removed";
+
+  // The history is as it was: no step for the test play, and the edits
+  // before it are undone and redone as before.
+  Press(kEditCountries);
+  Press(kButtonBackToMenu);
+  EXPECT_EQ(UndoableEditCount(), steps);
+  EXPECT_FALSE(CanRedoEdit());
+  ASSERT_TRUE(UndoEditorChange());
+  EXPECT_NE(ScenarioNow(), before);
+  ASSERT_TRUE(RedoEditorChange());
+  EXPECT_EQ(ScenarioNow(), before);
 }
 
 TEST_F(TestPlay, NothingMayBeWrittenInTheScenarioFolderWhileItRuns) {

@@ -54,7 +54,7 @@ sleep 0.5
 shot 01_country_renamed
 click 690 26 1.5  # メニューに戻る
 shot 02_menu
-click 350 26 3    # テストプレイ
+click 130 573 3   # テストプレイ
 # Without a sound device a notice stands over the window: its OK closes it.
 click 520 278 1
 shot 03_title
