@@ -11,6 +11,7 @@
 #include "base/app_state.h"
 #include "base/presentation.h"
 #include "base/sjis_literal.h"
+#include "editor/editor_undo.h"
 #include "game/rules.h"
 #include "platform/platform.h"
 #include "scenario/file.h"
@@ -109,7 +110,9 @@ bool OfferRecovery() {
   }
   ForgetMapAnswers();
   Screen().ReloadSkinAndIcons();
-  ScenarioBytes bytes = WriteScenarioBytes(nullptr);
-  RememberWritten(bytes);  // the file holds these tables
+  // The recovered tables are where editing goes on from: undo does not take
+  // them back to the file's.
+  StartEditorHistory();
+  RememberWritten(WriteScenarioBytes(nullptr));  // the file holds these tables
   return true;
 }

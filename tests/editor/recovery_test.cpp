@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/app_state.h"
+#include "editor/edit_history.h"
 #include "editor/editor_flow.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_menu_screen.h"
@@ -111,6 +112,9 @@ TEST_F(Recovery, AfterACrashYesRestoresTheEditsAsUnsavedAndASaveRemovesTheFile) 
   EXPECT_STREQ(Countries[3].name, "復元の国");
   EXPECT_TRUE(ScenarioHasUnsavedChanges());
   EXPECT_TRUE(fs::exists(recovery)) << "kept until the edits are saved or left";
+  Press(kEditCountries);
+  Press(kButtonBackToMenu);
+  EXPECT_FALSE(CanUndoEdit()) << "editing goes on from the recovered tables";
   Press(kEditSave);
   EXPECT_FALSE(fs::exists(recovery));
   EXPECT_EQ(FileBytes(folder + "rc.hmd"), edited);
