@@ -280,6 +280,28 @@ TEST_F(TestPlay, TheEndOfAUnifiedGameAndAnUnplayableScenarioComeBackToTheEditor)
   EXPECT_EQ(ScenarioNow(), unplaced);
 }
 
+TEST_F(TestPlay, WithoutAScratchFolderTheEditorStaysAndSaysSo) {
+  const char* old = std::getenv("TMPDIR");
+  const std::string kept = old != nullptr ? old : "";
+  setenv("TMPDIR", (folder + "no-such-folder").c_str(), 1);
+  const std::vector<uint8_t> before = ScenarioNow();
+  Press(kEditTestPlay);
+  if (kept.empty()) {
+    unsetenv("TMPDIR");
+  } else {
+    setenv("TMPDIR", kept.c_str(), 1);
+  }
+  EXPECT_FALSE(TestPlayRunning());
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeEditor));
+  ASSERT_FALSE(hl->messageBoxes.empty());
+  EXPECT_EQ(hl->messageBoxes.back().text, "テストプレイの準備ができませんでした");
+  EXPECT_EQ(ScenarioNow(), before);
+  // Saves go to the Save folder again.
+  char path[kFilePathSize];
+  ASSERT_TRUE(SavedGamePath(0, path, sizeof path));
+  EXPECT_EQ(std::string(path), folder + "/Save/0tp.hmd");
+}
+
 TEST_F(TestPlay, ClosingTheProgramDuringATestPlayPutsTheTablesBackAndRemovesTheScratchFolder) {
   const std::vector<uint8_t> before = ScenarioNow();
   Press(kEditTestPlay);
