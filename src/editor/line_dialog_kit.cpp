@@ -67,20 +67,81 @@ int AnswerOf(uint32_t button, uint32_t count) {
 
 // ---- numbers
 
+namespace {
+
+// The typed number as far as it goes, saturated instead of wrapped: a
+// number too long for the field counts as too large, not as what its low
+// 32 bits happen to be. Empty text or text without digits is "no number".
+struct TypedNumber {
+  bool present = false;
+  bool negative = false;
+  uint64_t magnitude = 0;
+};
+
+TypedNumber ParseTyped(const char* text, bool hex) {
+  TypedNumber n;
+  const char* p = text;
+  while (*p == ' ' || *p == '\t') ++p;
+  if (!hex && (*p == '-' || *p == '+')) n.negative = *p++ == '-';
+  for (;; ++p) {
+    int digit = -1;
+    if (*p >= '0' && *p <= '9') digit = *p - '0';
+    if (hex && *p >= 'a' && *p <= 'f') digit = *p - 'a' + 10;
+    if (hex && *p >= 'A' && *p <= 'F') digit = *p - 'A' + 10;
+    if (digit < 0) break;
+    n.present = true;
+    uint64_t next = n.magnitude * (hex ? 16u : 10u) + static_cast<uint64_t>(digit);
+    n.magnitude = next > 0xFFFFFFFFull ? 0x100000000ull : next;
+  }
+  return n;
+}
+
+// A typed number that is not stored as typed: the field already shows the
+// stored value, and before the dialog goes on to its next question the
+// author is told so (a message box over the dialog, the field visible
+// behind it).
+void TellClamped(const char* typed, const char* stored, const char* range) {
+  char shown[24];
+  SjisCopy(shown, sizeof shown, typed);
+  char text[256];
+  std::snprintf(text, sizeof text, "入力された値 %s は範囲外のため、%s に修正しました。\r\n（入力できる値：%s）", shown,
+                stored, range);
+  Platform().MessageBox("Check", text, kMbOk);
+}
+
+}  // namespace
+
 uint32_t ReadDialogNumber(uint32_t fieldId, uint32_t high, uint32_t low) {
-  int32_t typed = ReadFieldDecimal(fieldId);
-  uint32_t v = typed < 0 ? 0 : static_cast<uint32_t>(typed);
+  char text[256];
+  GetFieldText(fieldId, text, sizeof text);
+  TypedNumber typed = ParseTyped(text, false);
+  uint64_t v = typed.negative ? 0 : typed.magnitude;
   if (v < low) v = low;
   if (v > high) v = high;
   SetFieldNumber(fieldId, static_cast<int32_t>(v));
-  return v;
+  bool changed = typed.present && (typed.negative ? typed.magnitude != 0 || low > 0 : typed.magnitude != v);
+  if (changed) {
+    char stored[16], range[48];
+    std::snprintf(stored, sizeof stored, "%u", static_cast<uint32_t>(v));
+    std::snprintf(range, sizeof range, "%u～%u", low, high);
+    TellClamped(text, stored, range);
+  }
+  return static_cast<uint32_t>(v);
 }
 
 uint32_t ReadDialogHex(uint32_t fieldId, uint32_t high) {
-  uint32_t v = ReadFieldHex(fieldId);
-  if (v > high) v = high;
-  SetFieldHex(fieldId, v);
-  return v;
+  char text[256];
+  GetFieldText(fieldId, text, sizeof text);
+  TypedNumber typed = ParseTyped(text, true);
+  uint64_t v = typed.magnitude > high ? high : typed.magnitude;
+  SetFieldHex(fieldId, static_cast<uint32_t>(v));
+  if (typed.present && typed.magnitude != v) {
+    char stored[16], range[48];
+    std::snprintf(stored, sizeof stored, "%06x", static_cast<uint32_t>(v));
+    std::snprintf(range, sizeof range, "000000～%06x", high);
+    TellClamped(text, stored, range);
+  }
+  return static_cast<uint32_t>(v);
 }
 
 void ReadDialogText(uint32_t fieldId, char* dest, size_t size) {

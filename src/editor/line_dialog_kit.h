@@ -47,11 +47,14 @@ int AnswerOf(uint32_t button, uint32_t count);
 // ---- numbers typed into a field
 
 // The field's decimal number; a negative number, an empty field or text
-// without digits counts as 0; then it is clamped to low..high. The value is
-// written back into the field ("%d"), so the field shows what is stored.
+// without digits counts as 0; then it is clamped to low..high (a number too
+// long for 32 bits counts as too large). The value is written back into the
+// field ("%d"), so the field shows what is stored; when a typed number was
+// changed by that, a message box says so at once, before the dialog asks
+// its next question.
 uint32_t ReadDialogNumber(uint32_t fieldId, uint32_t high, uint32_t low = 0);
 // The field's hexadecimal number (colours, "ff0000"), clamped to high and
-// written back as "%06x".
+// written back as "%06x", with the same message when it was changed.
 uint32_t ReadDialogHex(uint32_t fieldId, uint32_t high);
 // A text field into dest (size bytes with the NUL), cut at the last whole
 // character; the rest of dest is zero-filled.

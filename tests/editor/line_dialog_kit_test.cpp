@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/app_state.h"
 #include "editor/editor_flow.h"
@@ -110,6 +111,43 @@ TEST_F(LineDialogKitTest, ValueFieldsHoldReferencesUntilConstantIsPressed) {
   TakeValueButton(f, 0xE1);
   AskQuestion(2, kScreenDialogBranch, 2);
   EXPECT_FALSE(ValueFieldHoldsReference(f));
+}
+
+// A number changed by its clamp is shown in the field, and said in a box
+// while the question it was typed into is still up; an in-range number and
+// an empty field go on without a word.
+TEST_F(LineDialogKitTest, AClampedNumberIsShownAndSaidBeforeTheNextQuestion) {
+  struct Seen {
+    std::string field, text;
+    uint32_t subState;
+  };
+  std::vector<Seen> seen;
+  hl->onMessageBox = [&](const HeadlessMessageBox& box) { seen.push_back({Field(kDialogField), box.text, SubState}); };
+  struct Case {
+    const char* typed;
+    bool said;
+    const char* shown;
+  };
+  uint32_t row = 1;
+  for (const Case& c : {Case{"400", true, "299"}, Case{"-5", true, "0"}, Case{"99999999999", true, "299"},
+                        Case{"299", false, "299"}, Case{"", false, "0"}}) {
+    seen.clear();
+    ASSERT_TRUE(hl->ClickListRow(static_cast<int>(row)));
+    RunMainLoop(2);
+    ChooseKind(LineKind::FaceImage);
+    Press(kDialogAnswer);  // "表示"
+    Type(kDialogField, c.typed);
+    Press(kDialogDecide);
+    ASSERT_EQ(seen.size(), c.said ? 1u : 0u) << c.typed;
+    if (c.said) {
+      EXPECT_EQ(seen[0].field, c.shown) << c.typed;
+      EXPECT_EQ(seen[0].subState, DialogSubState(LineKind::FaceImage, 1)) << "the face question is still up";
+      EXPECT_NE(seen[0].text.find(c.shown), std::string::npos) << c.typed;
+    }
+    EXPECT_EQ(Events[10].lines[row].op2, static_cast<uint32_t>(std::stoi(c.shown))) << c.typed;
+    ++row;
+  }
+  hl->onMessageBox = nullptr;
 }
 
 // A dialog through the chooser: "表示" and the face id typed, or an event

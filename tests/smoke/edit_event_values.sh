@@ -90,8 +90,10 @@ click 102 485 2     # 通常描画
 newline 4 185 400
 click 377 485 1.5   # BGM操作
 typein 76 485 70
-click 406 485 1.5   # テスト: the id is clamped to 50 in the field
+click 406 485 1.5   # テスト: the id is clamped to 50 in the field, and a box says so
 shot 14_staging_bgm
+xdotool key Return  # the box closed
+sleep 0.8
 click 206 485 2     # 再生
 newline 5 185 400
 click 177 485 1.5   # ロール文章

@@ -90,6 +90,7 @@ void HeadlessBackend::GetDesktopSize(int* width, int* height) {
 
 int HeadlessBackend::MessageBox(const char* caption, const char* text, int type) {
   messageBoxes.push_back({caption, text, type});
+  if (onMessageBox) onMessageBox(messageBoxes.back());
   if (!messageBoxAnswers.empty()) {
     int answer = messageBoxAnswers.front();
     messageBoxAnswers.pop_front();

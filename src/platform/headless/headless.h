@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -159,6 +160,8 @@ class HeadlessBackend : public PlatformBackend {
   std::vector<uint8_t> shownPixels;  // the window's picture after the last present, bottom-up BGR like BackSurface
   std::vector<HeadlessMessageBox> messageBoxes;
   std::deque<int> messageBoxAnswers;  // answers to the next boxes; when empty: OK / Yes
+  // Called while a box is up, before it is answered: what the window shows behind it.
+  std::function<void(const HeadlessMessageBox&)> onMessageBox;
   std::vector<HeadlessFileDialog> fileDialogs;
   std::deque<std::string> fileDialogAnswers;  // chosen paths; an empty string cancels; none left: cancel
   std::vector<std::string> shellOpened;
