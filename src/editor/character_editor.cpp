@@ -105,8 +105,9 @@ void ApplyEdit(uint32_t field, uint32_t record) {
   Character& c = Characters[record];
   if (field == kFieldName) {
     char text[256];
-    GetFieldText(kFieldName, text, sizeof text);
-    SjisCopy(c.name, kNameSize, text);  // at most 49 bytes, whole characters
+    // A name holding a character Shift-JIS cannot store is refused; the
+    // record keeps its name until the field is mended.
+    if (ReadTypedText(kFieldName, text, sizeof text, true)) SjisCopy(c.name, kNameSize, text);  // at most 49 bytes
   } else if (uint32_t* ability = Ability(c, field)) {
     // No limits here: the game applies the maxima where it uses them.
     *ability = static_cast<uint32_t>(ReadFieldDecimal(field));

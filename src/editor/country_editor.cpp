@@ -60,8 +60,8 @@ void ApplyEdit(uint32_t field, uint32_t record) {
   Country& c = Countries[record];
   if (field == kFieldName) {
     char text[256];
-    GetFieldText(kFieldName, text, sizeof text);
-    SjisCopy(c.name, kNameSize, text);  // at most 49 bytes, whole characters
+    // Refused (the record keeps its name) while it holds a character Shift-JIS cannot store.
+    if (ReadTypedText(kFieldName, text, sizeof text, true)) SjisCopy(c.name, kNameSize, text);  // at most 49 bytes
   } else if (field >= kFieldFirstNumber && field <= kFieldLastNumber) {
     *Number(c, field - kFieldFirstNumber) = static_cast<uint32_t>(ReadFieldDecimal(field));
   }

@@ -7,6 +7,7 @@
 
 #include "base/app_state.h"
 #include "base/input.h"
+#include "base/sjis.h"
 #include "editor/character_editor.h"
 #include "editor/country_editor.h"
 #include "editor/editor_screens.h"
@@ -141,9 +142,22 @@ const ScreenElement* FindEditorScreen(uint32_t screenId, uint32_t variant) {
   return kBlankScreen;
 }
 
+namespace {
+
+// The last refusal of typed text (field, character, place), so that the
+// keystrokes after it do not repeat its message.
+struct TypedTextRefusal {
+  uint32_t fieldId = kNone;
+  TextLoss loss;
+};
+TypedTextRefusal g_lastRefusal;
+
+}  // namespace
+
 void BuildEditorScreen(uint32_t screenId, uint32_t variant) {
   BuildScreenTable(FindEditorScreen(screenId, variant), kBuildReplace);
   ResetEditorInput();
+  g_lastRefusal = TypedTextRefusal{};
 }
 
 // ---- fields
@@ -160,6 +174,76 @@ size_t GetFieldText(uint32_t fieldId, char* buffer, size_t bufferSize) {
 
 void SetFieldText(uint32_t fieldId, const char* text) {
   if (ControlHandle c = EditSlot(fieldId)) Platform().SetControlText(c, text);
+}
+
+namespace {
+
+// The message of a refused character: its place, the text before it and its
+// code point (the message itself is Shift-JIS and cannot show it).
+void ShowUnstorableCharacter(const char* text, const TextLoss& loss) {
+  // The characters before it in the text read, the last few of them shown.
+  constexpr uint32_t kShown = 10;
+  const char* p = text;
+  const char* from = text;
+  for (uint32_t i = 1; i < loss.position && *p != '\0'; ++i) {
+    p = SjisNext(p);
+    if (i > kShown) from = SjisNext(from);
+  }
+  char before[64];
+  size_t n = static_cast<size_t>(p - from);
+  if (n >= sizeof before) n = sizeof before - 1;
+  std::memcpy(before, from, n);
+  before[n] = '\0';
+  char where[128];
+  if (loss.position <= 1)
+    std::snprintf(where, sizeof where, "先頭の文字 (U+%04X)", loss.codePoint);
+  else
+    std::snprintf(where, sizeof where, "「%s%s」の次の文字 (%u 文字目、U+%04X)", from != text ? "…" : "", before,
+                  loss.position, loss.codePoint);
+  char message[320];
+  std::snprintf(message, sizeof message,
+                "%sはシナリオに保存できません。\r\n"
+                "この文字を消すか、別の文字に書き換えてください。\r\n"
+                "書き換えるまで、この欄の内容は保存されません。",
+                where);
+  Platform().MessageBox("Error", message, kMbOk);
+}
+
+}  // namespace
+
+bool ReadTypedText(uint32_t fieldId, char* buffer, size_t bufferSize, bool whileTyping) {
+  if (bufferSize == 0) return false;
+  ControlHandle c = EditSlot(fieldId);
+  if (c == 0) {
+    buffer[0] = '\0';
+    return true;
+  }
+  TextLoss loss;
+  Platform().GetControlText(c, buffer, bufferSize, &loss);
+  if (!loss.Lossy()) {
+    if (g_lastRefusal.fieldId == fieldId) g_lastRefusal = TypedTextRefusal{};
+    return true;
+  }
+  bool repeated = whileTyping && g_lastRefusal.fieldId == fieldId && g_lastRefusal.loss.codePoint == loss.codePoint &&
+                  g_lastRefusal.loss.position == loss.position;
+  g_lastRefusal = {fieldId, loss};
+  if (!repeated) ShowUnstorableCharacter(buffer, loss);
+  Platform().FocusControl(c);
+  return false;
+}
+
+size_t GetFieldTextAsTyped(uint32_t fieldId, char* buffer, size_t bufferSize) {
+  if (bufferSize == 0) return 0;
+  ControlHandle c = EditSlot(fieldId);
+  if (c == 0) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  return Platform().GetControlTextUtf8(c, buffer, bufferSize);
+}
+
+void SetFieldTextAsTyped(uint32_t fieldId, const char* typed) {
+  if (ControlHandle c = EditSlot(fieldId)) Platform().SetControlTextUtf8(c, typed);
 }
 
 void SetFieldNumber(uint32_t fieldId, int32_t value) {

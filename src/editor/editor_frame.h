@@ -89,6 +89,20 @@ bool FieldIsEmpty(uint32_t fieldId);
 // The field's text read as decimal (ParseDecimal) or hexadecimal (ParseHex).
 int32_t ReadFieldDecimal(uint32_t fieldId);
 uint32_t ReadFieldHex(uint32_t fieldId);
+// Text typed into a field that stores it (names, titles, event texts,
+// choice labels), read for storing. True with the Shift-JIS text in buffer
+// when every character has a Shift-JIS form. Otherwise the text must not be
+// stored: a message box names the first character that has none, the focus
+// goes to the field, which keeps what was typed, and the result is false
+// (buffer then holds the text with "?" in its place; do not store it).
+// whileTyping, for edits taken over at each change: the message is not shown
+// again while the field goes on refusing the same character at the same place.
+bool ReadTypedText(uint32_t fieldId, char* buffer, size_t bufferSize, bool whileTyping = false);
+// A field's text as the desktop holds it (UTF-8, characters without a
+// Shift-JIS form included) and back, for keeping what was typed across a
+// rebuild of the screen. The bytes are the desktop's: never store or draw them.
+size_t GetFieldTextAsTyped(uint32_t fieldId, char* buffer, size_t bufferSize);
+void SetFieldTextAsTyped(uint32_t fieldId, const char* typed);
 void FocusField(uint32_t fieldId);
 void FocusButton(uint32_t buttonId);
 void EnableButton(uint32_t buttonId, bool enabled);

@@ -48,9 +48,10 @@ constexpr int kMaxOpenScreens = 16;
 OpenScreen g_openScreens[kMaxOpenScreens];
 int g_openCount = 0;
 
-// The name field's text kept across a rebuild of the line editor, so that a
-// name typed before a dialog is not lost when the dialog closes.
-char g_pendingName[256];
+// The name field's text as typed (the desktop's UTF-8) kept across a rebuild
+// of the line editor, so that a name typed before a dialog is not lost when
+// the dialog closes, nor a character Shift-JIS cannot store turned into "?".
+char g_pendingName[512];
 bool g_keepPendingName = false;
 
 // The chooser button under the mouse whose help the box shows.
@@ -158,13 +159,15 @@ void SelectLine(uint32_t row) {
 }
 
 // The name field's text (at most 49 bytes, whole characters) into the event.
-void StoreEventName() {
-  if (!EditingEvent()) return;
+// False, with nothing stored, while it holds a character Shift-JIS cannot store.
+bool StoreEventName() {
+  if (!EditingEvent()) return true;
   char text[256];
-  GetFieldText(kEventNameField, text, sizeof text);
+  if (!ReadTypedText(kEventNameField, text, sizeof text)) return false;
   Event& e = CurrentEvent();
   std::memset(e.name, 0, sizeof e.name);
   SjisCopy(e.name, sizeof e.name, text);
+  return true;
 }
 
 void BuildLineEditor() {
@@ -172,7 +175,7 @@ void BuildLineEditor() {
   g_openCount = 0;
   g_hoveredHelp = kNoHover;
   if (g_keepPendingName) {
-    SetFieldText(kEventNameField, g_pendingName);
+    SetFieldTextAsTyped(kEventNameField, g_pendingName);
   } else {
     char name[kNameSize + 1];
     std::memcpy(name, CurrentEvent().name, kNameSize);
@@ -207,8 +210,9 @@ void OpenChooser(uint32_t screenId, uint32_t subState) {
   SubState = subState;
 }
 
+// Stays on the line editor (and any dialog open over it) while the name is refused.
 void LeaveToEventList() {
-  StoreEventName();
+  if (!StoreEventName()) return;
   g_openCount = 0;
   SubState = kEventListBuild;
 }
@@ -342,7 +346,7 @@ void CloseLineDialogs() {
     if (table != nullptr) BuildScreenTable(table, kBuildRemoveQuietly);
   }
   g_openCount = 0;
-  GetFieldText(kEventNameField, g_pendingName, sizeof g_pendingName);
+  GetFieldTextAsTyped(kEventNameField, g_pendingName, sizeof g_pendingName);
   g_keepPendingName = true;
   SubState = kLineEditorBuild;
 }

@@ -98,9 +98,11 @@ void WriteOptionLabels() {
   }
 }
 
-void ReadSettingFields() {
+// False, with nothing taken over, while the title holds a character that
+// Shift-JIS cannot store.
+bool ReadSettingFields() {
   char text[256];
-  GetFieldText(kFieldTitle, text, sizeof text);
+  if (!ReadTypedText(kFieldTitle, text, sizeof text)) return false;
   SjisCopy(Settings.title, kNameSize, text);
   Settings.startYear = static_cast<uint32_t>(ReadFieldDecimal(kFieldStartYear));
   Settings.startMonth = ClampStartMonth(ReadFieldDecimal(kFieldStartMonth));
@@ -109,6 +111,7 @@ void ReadSettingFields() {
   Settings.maxBattleDays = ClampMaxBattleDays(ReadFieldDecimal(kFieldBattleDays));
   Settings.foodPerSoldierPercent = static_cast<uint32_t>(ReadFieldDecimal(kFieldFoodPercent));
   Settings.mapTextSize = ClampMapTextSize(ReadFieldDecimal(kFieldMapTextSize));
+  return true;
 }
 
 // The option button pressed: true when it was one (its low four bits are the value).
@@ -178,30 +181,34 @@ uint32_t MaximumField(int index) { return index < 6 ? static_cast<uint32_t>(inde
 constexpr uint32_t kMaximaTabOrder[] = {FieldControl(0), FieldControl(1), FieldControl(2),   FieldControl(3),
                                         FieldControl(4), FieldControl(5), FieldControl(0x10)};
 
-// The end of a form's pass: Tab, then "メニューに戻る" with the screen's reading.
+// The end of a form's pass: Tab, then "メニューに戻る" with the screen's
+// reading; a reading that refuses a field keeps the screen up.
 template <size_t N>
-void PollForm(const uint32_t (&order)[N], void (*readFields)()) {
+void PollForm(const uint32_t (&order)[N], bool (*readFields)()) {
   MoveFocusByTab(order);
-  if (TakePressedButton() == kButtonBackToMenu) {
-    readFields();
-    SubState = kEditorMenuBuild;
-  }
+  if (TakePressedButton() == kButtonBackToMenu && readFields()) SubState = kEditorMenuBuild;
   EditedField = kNone;
 }
 
-void ReadNames() {
+// All names or none: a name holding a character Shift-JIS cannot store
+// refuses the whole reading.
+bool ReadNames() {
+  char names[kScenarioNameCount][kScenarioNameSize];
   char text[256];
   for (int i = 0; i < kScenarioNameCount; ++i) {
-    GetFieldText(NameField(i), text, sizeof text);
-    SjisCopy(ScenarioNames[i], kScenarioNameSize, text);  // at most 19 bytes, whole characters
+    if (!ReadTypedText(NameField(i), text, sizeof text)) return false;
+    SjisCopy(names[i], kScenarioNameSize, text);  // at most 19 bytes, whole characters
   }
+  for (int i = 0; i < kScenarioNameCount; ++i) SjisCopy(ScenarioNames[i], kScenarioNameSize, names[i]);
+  return true;
 }
 
-void ReadMaxima() {
+bool ReadMaxima() {
   for (int i = 0; i < kParameterMaximumCount; ++i) {
     int32_t v = ReadFieldDecimal(MaximumField(i));
     ParameterMaxima[i] = v < 0 ? 0 : v;
   }
+  return true;
 }
 
 }  // namespace
@@ -226,8 +233,7 @@ int GameSettingsEditorStep() {
       MoveFocusByTab(kSettingsTabOrder);
       uint32_t button = TakePressedButton();
       if (button == kButtonBackToMenu) {
-        ReadSettingFields();
-        SubState = kEditorMenuBuild;
+        if (ReadSettingFields()) SubState = kEditorMenuBuild;
       } else if (button != kNone && PressOption(button)) {
         SubState = kSettingsOptions;
       }

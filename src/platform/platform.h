@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text_loss.h"
+
 struct Surface;
 
 // Opaque handle of a child control or web panel; 0 means none.
@@ -78,8 +80,20 @@ class PlatformBackend {
   virtual void DestroyControl(ControlHandle control) = 0;
   virtual void SetControlText(ControlHandle control, const char* text) = 0;
   // Copies the text, NUL-terminated and cut at a whole character, into buffer;
-  // returns its length in bytes.
-  virtual size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize) = 0;
+  // returns its length in bytes. A character the control holds that Shift-JIS
+  // has no form for (an emoji, a Korean syllable) is read as "?"; loss, when
+  // given, receives the first such character, so that a caller about to store
+  // typed text can refuse it instead.
+  virtual size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize, TextLoss* loss) = 0;
+  size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize) {
+    return GetControlText(control, buffer, bufferSize, nullptr);
+  }
+  // The text exactly as the desktop holds it, in UTF-8 (NUL-terminated, cut at
+  // a whole character), and back: for keeping what was typed into a field
+  // across a rebuild of its screen, characters without a Shift-JIS form
+  // included. The program never reads these bytes as text.
+  virtual size_t GetControlTextUtf8(ControlHandle control, char* buffer, size_t bufferSize) = 0;
+  virtual void SetControlTextUtf8(ControlHandle control, const char* utf8) = 0;
   // Puts text into an edit field at its caret, in place of any selected
   // text; by default (a backend without a caret) at the end.
   virtual void InsertControlText(ControlHandle control, const char* text) {

@@ -211,6 +211,50 @@ TEST_F(FormEditorTest, CountryListFormNextPreviousAndNoSelectionOnEntry) {
   EXPECT_EQ(EditorSelection, 0u);
 }
 
+// A name holding a character that Shift-JIS cannot store is not stored: one
+// message names the character, the field keeps what was typed, and the
+// record keeps its name until the field is mended.
+TEST_F(FormEditorTest, ANameShiftJisCannotHoldIsRefusedUntilMended) {
+  std::snprintf(Characters[7].name, sizeof Characters[7].name, "前田");
+  Press(kEditCharacters);
+  ClickRow(7);
+  const std::u8string typed = u8"前田😀";  // kept out of the assertions' Shift-JIS texts
+  TypeUtf8(1, typed);
+  EXPECT_STREQ(Characters[7].name, "前田");
+  EXPECT_EQ(Cell(7, 1), "前田");
+  ASSERT_EQ(hl->messageBoxes.size(), 1u);
+  EXPECT_EQ(hl->messageBoxes[0].caption, "Error");
+  EXPECT_NE(hl->messageBoxes[0].text.find("「前田」の次の文字 (3 文字目、U+1F600)"), std::string::npos)
+      << hl->messageBoxes[0].text;
+  EXPECT_EQ(FieldAsTyped(1), Utf8Bytes(typed));
+  EXPECT_EQ(hl->focused, EditControls[1]);
+
+  // The keystrokes after it, with the same character in the same place, are
+  // refused without another message; another character gets its own.
+  TypeUtf8(1, u8"前田😀慶");
+  EXPECT_EQ(hl->messageBoxes.size(), 1u);
+  TypeUtf8(1, u8"前田한");
+  ASSERT_EQ(hl->messageBoxes.size(), 2u);
+  EXPECT_NE(hl->messageBoxes[1].text.find("U+D55C"), std::string::npos);
+  EXPECT_STREQ(Characters[7].name, "前田");
+  TypeUtf8(1, u8"前田慶次");
+  EXPECT_STREQ(Characters[7].name, "前田慶次");
+  EXPECT_EQ(Cell(7, 1), "前田慶次");
+  TypeUtf8(1, u8"𠮷");
+  ASSERT_EQ(hl->messageBoxes.size(), 3u);
+  EXPECT_NE(hl->messageBoxes[2].text.find("先頭の文字 (U+20BB7)"), std::string::npos);
+  EXPECT_STREQ(Characters[7].name, "前田慶次");
+
+  // The country form refuses the same way.
+  Press(0xF2);
+  Press(kEditCountries);
+  ClickRow(3);
+  std::string before = Countries[3].name;
+  TypeUtf8(1, u8"서울");
+  EXPECT_EQ(std::string(Countries[3].name), before);
+  EXPECT_EQ(hl->messageBoxes.size(), 4u);
+}
+
 TEST_F(FormEditorTest, EditedCharactersAndCountriesSurviveASaveAndReopen) {
   Press(kEditCharacters);
   ClickRow(42);

@@ -35,6 +35,18 @@ class EditorFlowTest : public ::testing::Test {
     ASSERT_TRUE(hl->TypeInto(0x2000 | id, text)) << std::hex << id;
     RunMainLoop(1);
   }
+  // Typing as the input method delivers it (the desktop's UTF-8).
+  void TypeUtf8(uint32_t id, const std::u8string& text) {
+    ASSERT_TRUE(hl->TypeUtf8Into(0x2000 | id, std::string(text.begin(), text.end()))) << std::hex << id;
+    RunMainLoop(1);
+  }
+  // What the field shows, as the desktop holds it (UTF-8 bytes).
+  std::string FieldAsTyped(uint32_t id) {
+    char buffer[512];
+    size_t n = GetFieldTextAsTyped(id, buffer, sizeof buffer);
+    return std::string(buffer, n);
+  }
+  static std::string Utf8Bytes(const std::u8string& utf8) { return std::string(utf8.begin(), utf8.end()); }
   std::string Field(uint32_t id) {
     HeadlessControl* c = hl->FindControl(0x2000 | id);
     return c != nullptr ? c->text : "<none>";

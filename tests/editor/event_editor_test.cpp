@@ -323,6 +323,38 @@ TEST_F(EventEditorTest, TheNameIsStoredOnLeavingAndSurvivesADialog) {
   EXPECT_EQ(Events[4].lines[1].kind, 0u);
 }
 
+// A name with a character Shift-JIS cannot store: the field keeps it as typed
+// through a dialog, and leaving is refused with a message until it is mended.
+TEST_F(EventEditorTest, ANameShiftJisCannotHoldIsKeptAsTypedAndRefusedOnLeaving) {
+  OpenLines(5);
+  const std::u8string typed = u8"合戦🏯開始";
+  ASSERT_TRUE(hl->TypeUtf8Into(Field(kEventNameField), std::string(typed.begin(), typed.end())));
+  Passes(2);
+  ClickRow(1);
+  Press(kLineEditButton);
+  Press(kLineEditButton);  // 中止: the line editor is built again
+  char buffer[64];
+  size_t n = GetFieldTextAsTyped(kEventNameField, buffer, sizeof buffer);
+  EXPECT_EQ(std::string(buffer, n), std::string(typed.begin(), typed.end())) << "not turned into ? by the rebuild";
+  EXPECT_TRUE(hl->messageBoxes.empty()) << "nothing is stored yet, so nothing is refused";
+
+  Press(kButtonBack);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kLineEditorPoll));
+  EXPECT_EQ(Events[5].name[0], 0);
+  ASSERT_EQ(hl->messageBoxes.size(), 1u);
+  EXPECT_NE(hl->messageBoxes[0].text.find("「合戦」の次の文字 (3 文字目、U+1F3EF)"), std::string::npos)
+      << hl->messageBoxes[0].text;
+  // "戻る" from inside a chooser is refused the same way; the chooser stays.
+  Press(kLineEditButton);
+  Press(kButtonBack);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kKindChooserPoll));
+  EXPECT_EQ(hl->messageBoxes.size(), 2u);
+  ASSERT_TRUE(hl->TypeInto(Field(kEventNameField), "合戦開始"));
+  Press(kButtonBack);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kEventListPoll));
+  EXPECT_STREQ(Events[5].name, "合戦開始");
+}
+
 }  // namespace
 
 // An event with a line of every kind, a long text and a face, saved as a

@@ -91,6 +91,40 @@ TEST_F(SettingsEditorTest, NamesAreCutAtNineteenBytesOnAWholeCharacter) {
   EXPECT_EQ(std::string(ScenarioNames[kNameCountry]), "国");
 }
 
+// Forms taken over on leaving take all their texts or none: a term or title
+// with a character Shift-JIS cannot store keeps the screen up, with a message.
+TEST_F(SettingsEditorTest, ATextShiftJisCannotHoldKeepsTheFormUp) {
+  Press(kEditNames);
+  Type(1, "皇帝");
+  const std::u8string typed = u8"侵攻🔥";  // kept out of the assertions' Shift-JIS texts
+  TypeUtf8(0x16, typed);
+  Press(0xF2);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kNamesPoll)) << "still on the names";
+  ASSERT_EQ(hl->messageBoxes.size(), 1u);
+  EXPECT_NE(hl->messageBoxes[0].text.find("U+1F525"), std::string::npos);
+  EXPECT_EQ(std::string(ScenarioNames[kNameGreatKing]), "大王") << "nothing is taken over";
+  EXPECT_EQ(FieldAsTyped(0x16), Utf8Bytes(typed));
+  EXPECT_EQ(hl->focused, EditControls[0x16]);
+  Press(0xF2);
+  EXPECT_EQ(hl->messageBoxes.size(), 2u) << "each attempt to leave says why";
+  TypeUtf8(0x16, u8"侵攻");
+  Press(0xF2);
+  EXPECT_EQ(SubState, 1u) << "the editor menu";
+  EXPECT_EQ(std::string(ScenarioNames[kNameGreatKing]), "皇帝");
+  EXPECT_EQ(std::string(ScenarioNames[kNameInvasion]), "侵攻");
+
+  Press(kEditSettings);
+  std::string title = Settings.title;
+  TypeUtf8(0xB0, u8"Ωの戦い✨");
+  Type(0, "1600");
+  Press(0xF2);
+  EXPECT_EQ(SubState, static_cast<uint32_t>(kSettingsPoll));
+  EXPECT_EQ(std::string(Settings.title), title);
+  EXPECT_NE(Settings.startYear, 1600u) << "no field is taken over";
+  EXPECT_EQ(hl->messageBoxes.size(), 3u);
+  EXPECT_NE(hl->messageBoxes[2].text.find("「Ωの戦い」の次の文字 (5 文字目、U+2728)"), std::string::npos);
+}
+
 TEST_F(SettingsEditorTest, MaximaNegativeBecomesZeroAndTabWraps) {
   Press(kEditMaxima);
   EXPECT_EQ(Field(0), std::to_string(ParameterMaxima[0]));

@@ -76,6 +76,32 @@ TEST_F(QtBackendTest, TypingSetsEditedFieldButProgramTextDoesNot) {
   EXPECT_EQ(backend.GetControlText(h, buffer, 4), 2u);
 }
 
+// A character Shift-JIS has no form for reads as "?" and is reported; the
+// field's own text stays whole for a screen built again.
+TEST_F(QtBackendTest, TypedTextShiftJisCannotHoldIsReportedAndKeptWhole) {
+  ControlHandle h = backend.CreateControl(ControlKind::Edit, 0x2010, 10, 10, 100, 20, "", false, true);
+  auto* edit = qobject_cast<QLineEdit*>(backend.Widget(h));
+  ASSERT_NE(edit, nullptr);
+  const char* typed = "a\xF0\x9F\x98\x80\xE5\xB7\xA5";  // "a", an emoji, a kanji
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8(typed));
+  QApplication::sendEvent(edit, &commit);
+  char buffer[16];
+  TextLoss loss;
+  EXPECT_EQ(backend.GetControlText(h, buffer, sizeof buffer, &loss), 4u);
+  EXPECT_EQ(std::string(buffer, 2), "a?");
+  EXPECT_EQ(loss.codePoint, 0x1F600u);
+  EXPECT_EQ(loss.position, 2u);
+  EXPECT_EQ(backend.GetControlTextUtf8(h, buffer, sizeof buffer), 8u);
+  EXPECT_STREQ(buffer, typed);
+  backend.SetControlText(h, "");
+  backend.SetControlTextUtf8(h, typed);
+  EXPECT_EQ(edit->text(), QString::fromUtf8(typed));
+  backend.SetControlText(h, "abc");
+  backend.GetControlText(h, buffer, sizeof buffer, &loss);
+  EXPECT_FALSE(loss.Lossy());
+}
+
 TEST_F(QtBackendTest, TabIsRecordedAndNeverMovesTheFocus) {
   ControlHandle a = backend.CreateControl(ControlKind::Edit, 0x2001, 10, 10, 100, 20, "a", false, true);
   ControlHandle b = backend.CreateControl(ControlKind::Edit, 0x2002, 10, 40, 100, 20, "b", false, true);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/headless/headless.h"
+#include "platform/text_convert.h"
 
 namespace {
 
@@ -135,6 +138,61 @@ TEST_F(InputTest, RadioButtonsOfOneGroupExcludeEachOther) {
   EXPECT_TRUE(hl->FindControl(0x3011)->checked);
   EXPECT_TRUE(hl->FindControl(0x3020)->checked);
   EXPECT_EQ(PressedButton, 0x11u);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// What the desktop's UTF-8 loses on its way to Shift-JIS: the first character
+// without a Shift-JIS form, by code point and by place in characters.
+TEST(TypedTextTest, TheFirstCharacterWithoutAShiftJisFormIsReported) {
+  const struct {
+    std::u8string typed;
+    uint32_t codePoint, position;
+    const char* sjis;
+  } cases[] = {
+      {u8"織田信長", 0, 0, "織田信長"},   {u8"〜①㈱", 0, 0, "～①㈱"},  // the desktop's wave dash is the Shift-JIS one
+      {u8"😀", 0x1F600, 1, "?"},           {u8"a𠮷野家", 0x20BB7, 2, "a?野家"},
+      {u8"김치と한", 0xAE40, 1, "??と?"}, {u8"Café", 0xE9, 4, "Caf?"},
+  };
+  for (const auto& c : cases) {
+    std::string utf8(c.typed.begin(), c.typed.end());
+    TextLoss loss;
+    EXPECT_EQ(Utf8ToSjis(utf8, &loss), c.sjis) << utf8;
+    EXPECT_EQ(loss.codePoint, c.codePoint) << utf8;
+    EXPECT_EQ(loss.position, c.position) << utf8;
+  }
+}
+
+TEST_F(InputTest, AFieldReportsWhatItsTextLostAndKeepsItAsTyped) {
+  ControlHandle edit = hl->CreateControl(ControlKind::Edit, 0x2002, 0, 0, 10, 10, "", false, true);
+  // (Texts with characters Shift-JIS lacks stay out of the assertions, whose
+  // expressions become narrow Shift-JIS strings.)
+  const std::string typed = Utf8(u8"犬😀猫");
+  ASSERT_TRUE(hl->TypeUtf8Into(0x2002, typed));
+  EXPECT_EQ(EditedField, 2u);
+  char buf[32];
+  TextLoss loss;
+  EXPECT_EQ(hl->GetControlText(edit, buf, sizeof buf, &loss), 5u);
+  EXPECT_STREQ(buf, "犬?猫");
+  EXPECT_EQ(loss.codePoint, 0x1F600u);
+  EXPECT_EQ(loss.position, 2u);
+  // The field keeps the typed text whole for a screen that is built again.
+  EXPECT_EQ(hl->GetControlTextUtf8(edit, buf, sizeof buf), typed.size());
+  EXPECT_EQ(std::string(buf), typed);
+  EXPECT_EQ(hl->GetControlTextUtf8(edit, buf, 6), 3u) << "cut before the emoji, never inside it";
+  hl->SetControlTextUtf8(edit, Utf8(u8"한").c_str());
+  hl->GetControlText(edit, buf, sizeof buf, &loss);
+  EXPECT_EQ(loss.codePoint, 0xD55Cu);
+  // Text the program sets, or Shift-JIS typed, loses nothing.
+  hl->SetControlText(edit, "犬");
+  hl->GetControlText(edit, buf, sizeof buf, &loss);
+  EXPECT_FALSE(loss.Lossy());
+  EXPECT_EQ(hl->GetControlTextUtf8(edit, buf, sizeof buf), 3u);
+  EXPECT_EQ(std::string(buf), Utf8(u8"犬"));
 }
 
 }  // namespace

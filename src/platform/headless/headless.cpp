@@ -7,6 +7,7 @@
 #include "base/input.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
+#include "platform/text_convert.h"
 
 namespace {
 
@@ -165,14 +166,36 @@ void HeadlessBackend::SetControlText(ControlHandle control, const char* text) {
   // and the field's own undo starts afresh.
   if (HeadlessControl* c = Control(control)) {
     c->text = text;
+    c->typedUtf8.clear();
     c->typedUndo.clear();
     c->typedRedo.clear();
   }
 }
 
-size_t HeadlessBackend::GetControlText(ControlHandle control, char* buffer, size_t bufferSize) {
+size_t HeadlessBackend::GetControlText(ControlHandle control, char* buffer, size_t bufferSize, TextLoss* loss) {
   HeadlessControl* c = Control(control);
+  if (loss != nullptr) {
+    *loss = TextLoss{};
+    if (c != nullptr && !c->typedUtf8.empty()) Utf8ToSjis(c->typedUtf8, loss);
+  }
   return CopyOut(c != nullptr ? c->text : std::string(), buffer, bufferSize);
+}
+
+size_t HeadlessBackend::GetControlTextUtf8(ControlHandle control, char* buffer, size_t bufferSize) {
+  if (bufferSize == 0) return 0;
+  HeadlessControl* c = Control(control);
+  std::string utf8 = c == nullptr ? std::string() : !c->typedUtf8.empty() ? c->typedUtf8 : SjisToUtf8(c->text);
+  size_t n = Utf8WholePrefix(utf8, bufferSize - 1);
+  std::memcpy(buffer, utf8.data(), n);
+  buffer[n] = '\0';
+  return n;
+}
+
+void HeadlessBackend::SetControlTextUtf8(ControlHandle control, const char* utf8) {
+  if (HeadlessControl* c = Control(control)) {
+    c->typedUtf8 = utf8 != nullptr ? utf8 : "";
+    c->text = Utf8ToSjis(c->typedUtf8);
+  }
 }
 
 void HeadlessBackend::EnableControl(ControlHandle control, bool enabled) {
@@ -345,6 +368,19 @@ bool HeadlessBackend::TypeInto(uint32_t controlId, const std::string& text) {
   c->typedUndo.push_back(c->text);
   c->typedRedo.clear();
   c->text = text;
+  c->typedUtf8.clear();
+  RecordCommand(controlId, kNotifyEditChange);
+  return true;
+}
+
+bool HeadlessBackend::TypeUtf8Into(uint32_t controlId, const std::string& utf8) {
+  HeadlessControl* c = FindControl(controlId);
+  if (c == nullptr || c->kind != ControlKind::Edit || !c->enabled) return false;
+  RecordCommand(controlId, kNotifyEditUpdate);
+  c->typedUndo.push_back(c->text);
+  c->typedRedo.clear();
+  c->typedUtf8 = utf8;
+  c->text = Utf8ToSjis(utf8);
   RecordCommand(controlId, kNotifyEditChange);
   return true;
 }
@@ -357,6 +393,7 @@ bool HeadlessBackend::UndoInControl(ControlHandle control, bool redo) {
   if (from.empty()) return false;
   to.push_back(c->text);
   c->text = from.back();
+  c->typedUtf8.clear();  // the steps are kept as the program reads them (Shift-JIS)
   from.pop_back();
   RecordCommand(c->controlId, kNotifyEditUpdate);
   return true;

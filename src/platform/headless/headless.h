@@ -22,6 +22,10 @@ struct HeadlessControl {
   uint32_t controlId;
   int x, y, width, height;
   std::string text;  // Shift-JIS
+  // What the user typed, in UTF-8, when it came through TypeUtf8Into or
+  // SetControlTextUtf8 (it may hold characters that text shows as "?");
+  // empty otherwise.
+  std::string typedUtf8;
   bool startsGroup = false;
   bool useUiFont = false;
   bool enabled = true;
@@ -89,7 +93,10 @@ class HeadlessBackend : public PlatformBackend {
                               const char* text, bool startsGroup, bool useUiFont) override;
   void DestroyControl(ControlHandle control) override;
   void SetControlText(ControlHandle control, const char* text) override;
-  size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize) override;
+  using PlatformBackend::GetControlText;
+  size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize, TextLoss* loss) override;
+  size_t GetControlTextUtf8(ControlHandle control, char* buffer, size_t bufferSize) override;
+  void SetControlTextUtf8(ControlHandle control, const char* utf8) override;
   void EnableControl(ControlHandle control, bool enabled) override;
   void ShowControl(ControlHandle control, bool visible) override;
   void FocusControl(ControlHandle control) override;
@@ -120,6 +127,9 @@ class HeadlessBackend : public PlatformBackend {
   bool ClickControl(uint32_t controlId);
   // The user replaces the text of an edit field (text in Shift-JIS).
   bool TypeInto(uint32_t controlId, const std::string& text);
+  // The same with the desktop's UTF-8, as an input method delivers it; it may
+  // hold characters that Shift-JIS has no form for.
+  bool TypeUtf8Into(uint32_t controlId, const std::string& utf8);
   // Tab typed while the control has the focus.
   bool PressTab(uint32_t controlId);
   // Ctrl+Z (undo) or Ctrl+Y (redo) typed while the control with that full id

@@ -52,9 +52,9 @@ QString FromSjis(const char* text) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string ToSjis(const QString& text) {
+std::string ToSjis(const QString& text, TextLoss* loss = nullptr) {
   QByteArray utf8 = text.toUtf8();
-  return Utf8ToSjis(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  return Utf8ToSjis(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), loss);
 }
 
 // Copies whole Shift-JIS characters that fit, NUL-terminated.
@@ -808,14 +808,34 @@ void QtBackend::SetControlText(ControlHandle control, const char* text) {
     button->setText(FromSjis(text));
 }
 
-size_t QtBackend::GetControlText(ControlHandle control, char* buffer, size_t bufferSize) {
+QString QtBackend::ControlText(ControlHandle control) const {
   QWidget* w = Widget(control);
-  QString text;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+  return {};
+}
+
+size_t QtBackend::GetControlText(ControlHandle control, char* buffer, size_t bufferSize, TextLoss* loss) {
+  return CopyWhole(ToSjis(ControlText(control), loss), buffer, bufferSize);
+}
+
+size_t QtBackend::GetControlTextUtf8(ControlHandle control, char* buffer, size_t bufferSize) {
+  if (bufferSize == 0) return 0;
+  QByteArray utf8 = ControlText(control).toUtf8();
+  std::string_view s(utf8.constData(), static_cast<size_t>(utf8.size()));
+  size_t n = Utf8WholePrefix(s, bufferSize - 1);
+  std::memcpy(buffer, s.data(), n);
+  buffer[n] = '\0';
+  return n;
+}
+
+void QtBackend::SetControlTextUtf8(ControlHandle control, const char* utf8) {
+  QString text = QString::fromUtf8(utf8 != nullptr ? utf8 : "");
+  QWidget* w = Widget(control);
   if (auto* edit = qobject_cast<QLineEdit*>(w))
-    text = edit->text();
+    edit->setText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(w))
-    text = button->text();
-  return CopyWhole(ToSjis(text), buffer, bufferSize);
+    button->setText(text);
 }
 
 void QtBackend::InsertControlText(ControlHandle control, const char* text) {

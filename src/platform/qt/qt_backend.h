@@ -35,7 +35,10 @@ class QtBackend : public PlatformBackend {
                               const char* text, bool startsGroup, bool useUiFont) override;
   void DestroyControl(ControlHandle control) override;
   void SetControlText(ControlHandle control, const char* text) override;
-  size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize) override;
+  using PlatformBackend::GetControlText;
+  size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize, TextLoss* loss) override;
+  size_t GetControlTextUtf8(ControlHandle control, char* buffer, size_t bufferSize) override;
+  void SetControlTextUtf8(ControlHandle control, const char* utf8) override;
   void InsertControlText(ControlHandle control, const char* text) override;
   void EnableControl(ControlHandle control, bool enabled) override;
   void ShowControl(ControlHandle control, bool visible) override;
@@ -66,6 +69,7 @@ class QtBackend : public PlatformBackend {
   void StepWindowScale();
 
  private:
+  QString ControlText(ControlHandle control) const;
   void ApplyScale(QWidget* widget) const;
   QRect ScaledRect(const QRect& screenRect) const;
 
