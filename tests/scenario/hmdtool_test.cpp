@@ -71,6 +71,38 @@ TEST_F(HmdtoolTest, InfoPrintsVersionTitleAndCounts) {
   EXPECT_EQ(Tool("no-such-command", dir).code, 2);
 }
 
+// True when every byte sequence of s is well-formed UTF-8 (no Shift-JIS bytes).
+bool IsUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+// The help of every command (as the overview lists them) is UTF-8, as the
+// terminal shows it, Japanese names included.
+TEST_F(HmdtoolTest, EveryCommandsHelpIsUtf8) {
+  ToolRun overview = Tool("--help", dir);
+  ASSERT_EQ(overview.code, 0);
+  int commands = 0;
+  size_t at = 0;
+  while ((at = overview.out.find("\n  ", at)) != std::string::npos) {
+    at += 3;
+    std::string name = overview.out.substr(at, overview.out.find(' ', at) - at);
+    ToolRun help = Tool(name + " --help", dir);
+    EXPECT_EQ(help.code, 0) << name;
+    EXPECT_TRUE(IsUtf8(help.out)) << name;
+    ++commands;
+  }
+  EXPECT_GE(commands, 10);
+  EXPECT_NE(Tool("encrypt --help", dir).out.find(Utf8(u8"NAME_暗号化.hmd")), std::string::npos);
+}
+
 TEST_F(HmdtoolTest, UpgradeWritesVersion33AndDigestHashesThoseBytes) {
   // A version 12 file: raw events, names, no maxima.
   ByteBuilder f;

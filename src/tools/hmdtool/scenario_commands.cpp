@@ -43,7 +43,9 @@ constexpr Usage kUsages[] = {
      "  the version 33 bytes a save of the loaded tables would write.\n"},
     {"encrypt",
      "usage: hmdtool encrypt FILE [--seed S]\n"
-     "  Writes the encrypted copy of FILE beside it (NAME_暗号化.hmd) as the editor's\n"
+     // The help is printed in UTF-8: the file name's Japanese is spelt in
+     // UTF-8 bytes, which the Shift-JIS literals of this file would not give.
+     "  Writes the encrypted copy of FILE beside it (NAME_\xE6\x9A\x97\xE5\x8F\xB7\xE5\x8C\x96.hmd) as the editor's\n"
      "  export does and prints its path. --seed starts the random generator that\n"
      "  draws the two factors from S instead of the clock.\n"},
     {"readme",
