@@ -19,6 +19,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$bindir/scenarios/demo" "$work/demo"
 export bindir out work
+export smoke="$(dirname "$(readlink -f "$0")")/../smoke"
 export XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 export SDL_AUDIODRIVER=disk
@@ -27,45 +28,32 @@ cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 set -u
 demo="$work/demo"
-pid="" win="" wx=0 wy=0 session=""
+. "$smoke/window.sh"
+session=""
 start() {
   session="$1"
   export SDL_DISKAUDIOFILE="$out/$session.raw"
-  (cd "$bindir" && exec ./harmodan >"$out/$session.log" 2>&1) &
-  pid=$!
-  for _ in $(seq 1 150); do
-    win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-    [ -n "$win" ] && break
-    sleep 0.2
-  done
-  [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  wx=$X wy=$Y
-  sleep 4  # the title fade before the menu
+  win_start "$out/$session.log" "$bindir" ./harmodan
+  win_wait_menu  # the title fade before the menu
 }
-stop() {
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -KILL "$pid" 2>/dev/null  # a program that did not end on SIGTERM within 10 s
-  wait "$pid" 2>/dev/null
-}
+stop() { win_stop; }
 # A click as a hand makes it: press and release at once.
 click() {
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.15
-  xdotool click 1
+  win_click "$1" "$2"
   sleep "${3:-0.7}"
 }
 slot() { click $((515 + 140 * ($1 % 2) + 70)) $((305 + 50 * ($1 / 2) + 25)) "${2:-0.7}"; }
 shot() { import -window root -crop "800x600+$wx+$wy" +repage "$out/$1.png"; }
 # A moment to listen to: the session, the recording's length in bytes now, the clock.
 mark() { echo "$session $1 $(stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0) $(date +%s.%N)" >>"$out/marks.txt"; }
-# ゲーム開始 and the demo chosen in its file dialog. A machine under load may
-# still be fading the title in when the first click comes: the click is
-# repeated until the dialog is up, and the scenario's title in the title bar
-# says that it was read and its title screen is up.
+# ゲーム開始 and the demo chosen in its file dialog. The menu has been waited
+# for, but a click in the very pass that builds it can still be lost on a
+# loaded machine: the click is repeated until the dialog is up, and the
+# scenario's title in the title bar says that it was read and its title
+# screen is up.
 open_demo() {
-  local dialog="" tries
+  local tries
+  dialog=""
   for tries in 1 2 3 4 5 6; do
     click 130 95 0.5  # ゲーム開始: the file dialog
     for _ in $(seq 1 40); do
@@ -75,17 +63,12 @@ open_demo() {
     done
     [ -n "$dialog" ] && break
   done
-  [ -n "$dialog" ] || { echo "FAIL: $session: no file dialog after ゲーム開始"; tail -5 "$out/$session.log"; exit 1; }
+  [ -n "$dialog" ] || win_fail "$session: no file dialog after ゲーム開始"
   sleep 0.5
   xdotool type --delay 20 "$demo/demo.hmd"
   sleep 0.3
   xdotool key Return
-  local read=""
-  for _ in $(seq 1 300); do
-    case "$(xdotool getwindowname "$win" 2>/dev/null)" in *蒼嶺戦記*) read=1; break ;; esac
-    sleep 0.2
-  done
-  [ -n "$read" ] || { echo "FAIL: $session: the demo was not read"; tail -5 "$out/$session.log"; exit 1; }
+  win_wait_name "*蒼嶺戦記*"
   sleep 2
 }
 
@@ -136,9 +119,9 @@ PY
 start ending
 open_demo
 slot 1            # 続きから
-slot 0            # ファイル１
-sleep 0.8
-xdotool key Return  # "Load complete"
+slot 0 0          # ファイル１
+win_wait_dialog "Load complete"
+win_close_dialog "Load complete" Return
 sleep 2
 shot 07_ending_face
 mark ending

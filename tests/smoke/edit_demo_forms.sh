@@ -12,67 +12,70 @@ cp -r "$bindir/scenarios/demo" "$work/demo"
 export XDG_RUNTIME_DIR="$(mktemp -d)" XDG_CONFIG_HOME="$(mktemp -d)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
-(cd "$bindir" && exec ./harmodan >"$out/log.txt" 2>&1) &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$win")"
-wx=$X wy=$Y
-sleep 4
+. "$(dirname "$(readlink -f "$0")")/window.sh"
+win_start "$out/log.txt" "$bindir" ./harmodan
+win_wait_menu
 
+# A click that builds another screen, or one within a screen (then a pause).
+to() { win_click_to "$1" "$2"; }
 click() {
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.15
-  xdotool click 1
+  win_click "$1" "$2"
   sleep "${3:-0.6}"
 }
-shot() { import -window root -crop "800x600+$wx+$wy" +repage "$out/$1.png"; }
+shot() { win_shot "$out/$1.png"; }
 
-click 130 205  # シナリオ編集
-sleep 2
+click 130 205 0      # シナリオ編集
+win_wait_dialog "読み込むシナリオファイル"
+sleep 0.5
 xdotool type --delay 20 "$work/demo/demo.hmd"
 sleep 0.3
 xdotool key Return
-sleep 5
-click 130 87 2      # キャラ設定
-click 100 110 1     # the third character of the list
+win_wait_dialog_gone "読み込むシナリオファイル"
+win_wait_still      # the editor menu
+to 130 87           # キャラ設定
+to 100 110          # the third character of the list
 shot 01_characters
-click 552 282 1.5   # 画像: the face picker
+to 552 282          # 画像: the face picker
 shot 02_face_picker
-click 52 145 1.5    # the first face's 読込
-click 712 310 0.6   # ランダム
+to 52 145           # the first face's 読込
+to 712 310          # ランダム
 shot 03_characters_after
-click 690 26 1.5    # メニューに戻る
-click 130 135 2     # 国データ設定
-click 100 98 1      # the second country
+to 690 26           # メニューに戻る
+to 130 135          # 国データ設定
+to 100 98           # the second country
 shot 04_countries
-click 690 26 1.5    # メニューに戻る
-click 130 159 2     # ゲーム設定編集
-click 595 93 0.6    # 大王死亡時: そのまま
+to 690 26           # メニューに戻る
+to 130 159          # ゲーム設定編集
+to 595 93           # 大王死亡時: そのまま
 shot 05_settings
-click 690 26 1.5
-click 130 183 2     # 各種パラメータ最大値設定
+to 690 26
+to 130 183          # 各種パラメータ最大値設定
 shot 06_maxima
-click 690 574 1.5
-click 130 207 2     # 各種名称設定
+to 690 574
+to 130 207          # 各種名称設定
 shot 07_names
-click 690 26 1.5
-click 130 379 2     # 各種計算式設定
+to 690 26
+to 130 379          # 各種計算式設定
 shot 08_formulas_battle
-click 480 26 1.5    # 内政関係を編集
+to 480 26           # 内政関係を編集
 shot 09_formulas_domestic
-click 690 26 1.5
-click 130 403 2     # CPU思考(強い)の設定
+to 690 26
+to 130 403          # CPU思考(強い)の設定
 shot 10_cpu_menu
-click 270 84 1.5    # 非安全国の場合の思考を編集
-click 500 250 0.6   # the toggle
+to 270 84           # 非安全国の場合の思考を編集
+to 500 250          # the toggle
 shot 11_cpu_unsafe
-click 690 574 1.5
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+to 690 574          # 戻る: the CPU menu
+to 690 26           # メニューに戻る
+# A name with a character Shift-JIS cannot hold: the message says which, the
+# field keeps it, the list keeps the stored name.
+to 130 87           # キャラ設定
+to 100 110
+xdotool key End
+xdotool type --delay 100 "😀"
+win_wait_dialog "Error"
+sleep 0.5
+import -window root "$out/12_unstorable_name.png"
+win_close_dialog "Error" Return
+win_stop
 echo "screenshots in $out"

@@ -15,42 +15,34 @@ cp -r "$bindir/scenarios/demo" "$work/demo"
 export XDG_RUNTIME_DIR="$(mktemp -d)" XDG_CONFIG_HOME="$(mktemp -d)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
-(cd "$bindir" && exec ./harmodan >"$out/log.txt" 2>&1) &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$win")"
-wx=$X wy=$Y
-sleep 4  # the title fade before the menu
+. "$(dirname "$(readlink -f "$0")")/window.sh"
+win_start "$out/log.txt" "$bindir" ./harmodan
+win_wait_menu
 
 click() {
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.15
-  xdotool click 1
+  win_click "$1" "$2"
   sleep "${3:-0.6}"
 }
-shot() { import -window root -crop "800x600+$wx+$wy" +repage "$out/$1.png"; }
+to() { win_click_to "$1" "$2"; }  # a click that builds another screen
+shot() { win_shot "$out/$1.png"; }
 open_file() {  # the file dialog: a path typed into its name field
-  sleep 2
+  win_wait_dialog "読み込むシナリオファイル"
+  sleep 0.5
   xdotool type --delay 20 "$work/demo/demo.hmd"
   sleep 0.3
   xdotool key Return
-  sleep 5
+  win_wait_dialog_gone "読み込むシナリオファイル"
 }
 # The map editor's "設定" beside the page's row r (0..9), a map point, a route edit.
 pick() { click $((567 + 130 * ($1 / 5) + 25)) $((86 + 22 * ($1 % 5) + 10)); }
 on_map() { click $((10 + $1)) $((50 + $2)); }
 route_edit() { click $((575 + 42 * ($1 % 5) + 19)) $((398 + 24 * ($1 / 5) + 10)) 0.3; }
 
-click 130 205         # シナリオ編集
+click 130 205 0       # シナリオ編集
 open_file
+win_wait_still        # the editor menu
 shot 01_editor_menu
-click 130 111 1.5     # マップ設定
+to 130 111            # マップ設定
 shot 02_map_editor
 pick 0
 on_map 250 60         # country 0 to the north
@@ -71,13 +63,18 @@ xdotool type "abc"
 sleep 0.3
 click 625 464 1       # 設定: refused, the guide says so
 shot 05_route_refused
-click 690 26 1.5      # メニューに戻る
-click 130 501 3       # シナリオ保存
-shot 06_saved
-click 560 26 3        # タイトルに戻る: saved, so no question
-click 130 95          # ゲーム開始
+to 690 26             # メニューに戻る
+click 130 501 0       # シナリオ保存
+win_wait_dialog "Save complete"
+sleep 0.5
+import -window root "$out/06_saved.png"
+win_close_dialog "Save complete" Return
+click 560 26 0        # タイトルに戻る: saved, so no question
+win_wait_menu
+click 130 95 0        # ゲーム開始
 open_file
+win_wait_name "*蒼嶺戦記*"
+sleep 2               # the title screen's map
 shot 07_title_with_moved_countries
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+win_stop
 echo "screenshots in $out"

@@ -29,76 +29,69 @@ convert -size 800x650 gradient:'#203050-#405080' -fill '#a08040' -draw 'rectangl
 export XDG_RUNTIME_DIR="$(mktemp -d)" XDG_CONFIG_HOME="$(mktemp -d)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
-(cd "$bindir" && exec ./harmodan >"$out/log.txt" 2>&1) &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$win")"
-wx=$X wy=$Y
-sleep 4  # the title fade before the menu
+. "$(dirname "$(readlink -f "$0")")/window.sh"
+win_start "$out/log.txt" "$bindir" ./harmodan
+win_wait_menu
 
 click() {
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.15
-  xdotool click 1
+  win_click "$1" "$2"
   sleep "${3:-0.6}"
 }
-shot() { import -window root -crop "800x600+$wx+$wy" +repage "$out/$1.png"; }
-choose() {  # the file dialog: a path typed into its name field
-  sleep 2
+to() { win_click_to "$1" "$2"; }  # a click that builds another screen
+shot() { win_shot "$out/$1.png"; }
+# The file dialog a click opened (every one of them asks "読み込む…"): a
+# path typed into its name field, then the screen drawn again.
+choose() {
+  win_wait_dialog "読み込む"
+  sleep 0.5
   xdotool type --delay 20 "$1"
   sleep 0.3
   xdotool key Return
-  sleep 2
+  win_wait_dialog_gone "読み込む"
+  win_wait_still
 }
-back() { click 690 26 1; }
+back() { to 690 26; }
 
-click 130 205         # シナリオ編集
+click 130 205 0       # シナリオ編集
 choose "$work/demo/demo.hmd"
-sleep 3
-click 130 281 1.5     # リソース読込
+to 130 281            # リソース読込
 shot 01_resource_menu
 
-click 130 87 1.5      # キャラ画像
-click 390 425         # 読込 of slot 25
+to 130 87             # キャラ画像
+click 390 425 0       # 読込 of slot 25
 choose "$pics/face.bmp"
 shot 02_faces
 back
 
-click 130 159 1.5     # アイコン
-click 594 182         # 読込 of slot 4
+to 130 159            # アイコン
+click 594 182 0       # 読込 of slot 4
 choose "$pics/icon.jpg"
 shot 03_icons
 back
 
-click 130 183 1.5     # 汎用画像
-click 154 182         # 読込 of slot 0
+to 130 183            # 汎用画像
+click 154 182 0       # 読込 of slot 0
 choose "$pics/sky.bmp"
-click 264 342         # 読込 of slot 6
+click 264 342 0       # 読込 of slot 6
 choose "$pics/plasma.jpg"
 shot 04_pictures
 back
 
-click 130 207 1.5     # スキン画像
-click 130 72          # 読込
+to 130 207            # スキン画像
+click 130 72 0        # 読込
 choose "$pics/skin.jpg"
 shot 05_skin
 back
 
-click 130 287 1.5     # BGM
+to 130 287            # BGM
 click 465 152 1       # 読込 with no id selected: the guide line says so
 shot 06_bgm_guide
 click 100 85          # the first row
 shot 06_bgm
 back
-click 690 26 1.5      # メニューに戻る
+to 690 26             # メニューに戻る
 
-click 130 305 1.5     # 音楽設定
+to 130 305            # 音楽設定
 click 100 103         # a row of the list
 click 560 115 0.3     # 音楽ID
 xdotool key ctrl+a
@@ -107,13 +100,12 @@ click 522 223 0.3     # 通常時デフォルト
 click 515 397 1       # 設定
 click 650 115 1       # テスト
 shot 07_music_settings
-click 690 26 1.5      # メニューに戻る: the music stops
+to 690 26             # メニューに戻る: the music stops
 shot 08_editor_menu
 
 ls "$work/demo/Edit/Resource" >"$out/resources.txt"
 ls -A "$pics" >"$out/pictures.txt"
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+win_stop
 status=0
 for f in Face0025.sp Icon0004.sp Pic0000.sp Pic0006.sp Skin.sp; do
   grep -qx "$f" "$out/resources.txt" || { echo "FAIL: $f was not imported"; status=1; }

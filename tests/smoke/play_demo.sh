@@ -14,32 +14,15 @@ demo="$bindir/scenarios/demo"
 export XDG_RUNTIME_DIR="$(mktemp -d)" XDG_CONFIG_HOME="$(mktemp -d)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
-pid=""
-win=""
-wx=0
-wy=0
+. "$(dirname "$(readlink -f "$0")")/window.sh"
 start() {
-  (cd "$bindir" && exec ./harmodan >"$out/log.txt" 2>&1) &
-  pid=$!
-  for _ in $(seq 1 100); do
-    win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-    [ -n "$win" ] && break
-    sleep 0.2
-  done
-  [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  wx=$X wy=$Y
-  sleep 4  # the title fade before the menu
+  win_start "$out/log.txt" "$bindir" ./harmodan
+  win_wait_menu  # the title fade before the menu
 }
-stop() {
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
+stop() { win_stop; }
 # A plain click, press and release at once, as a quick hand or a tap gives it.
 click() {
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.15
-  xdotool click 1
+  win_click "$1" "$2"
   sleep "${3:-0.6}"
 }
 slot() { click $((515 + 140 * ($1 % 2) + 70)) $((305 + 50 * ($1 / 2) + 25)) "${2:-0.6}"; }
@@ -51,11 +34,14 @@ hover() {
   sleep 0.6
 }
 open_demo() {
-  click 130 95 2  # ゲーム開始: the file dialog opens in the scenarios folder
+  click 130 95 0  # ゲーム開始: the file dialog opens in the scenarios folder
+  win_wait_dialog "読み込むシナリオファイル"
+  sleep 0.5
   xdotool type --delay 30 "demo/demo.hmd"
   sleep 0.3
   xdotool key Return
-  sleep 5
+  win_wait_name "*蒼嶺戦記*"
+  sleep 2  # the title screen's map
 }
 # 初めから, 緋ノ宮's great king, 普通, battles between CPUs not shown, the opening.
 new_game() {
@@ -71,10 +57,9 @@ new_game() {
   for _ in 1 2 3; do slot 0 2; done  # its three texts (the fade back to the map before the last)
   sleep 1
 }
-press_return() {  # closes a message box
-  sleep 0.8
-  xdotool key Return
-  sleep 0.8
+press_return() {  # closes the message box with that caption
+  win_wait_dialog "$1"
+  win_close_dialog "$1" Return
 }
 
 # ---- session 1: title menu, great king, command menu, save, transport
@@ -88,7 +73,7 @@ slot 5                # 機能
 slot 0                # セーブ
 slot 1                # ファイル２
 shot 05_save_list
-press_return          # "Save complete"
+press_return "Save complete"
 slot 5                # 戻る: the command menu
 slot 0                # 政治
 slot 2                # 移動・輸送
@@ -138,7 +123,7 @@ start
 open_demo
 slot 1                # 続きから
 slot 0                # ファイル１
-press_return          # "Load complete"
+press_return "Load complete"
 sleep 1
 shot 13_ending_1
 for i in 2 3; do

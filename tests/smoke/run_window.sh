@@ -4,7 +4,7 @@
 # and closing the window ends the program with exit code 0.
 set -u
 bin="$(readlink -f "$1")"
-export bin_script="$(readlink -f "$0")"
+export smoke="$(dirname "$(readlink -f "$0")")"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work"
@@ -15,35 +15,29 @@ cat > "$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 set -u
 bin="$1"
-"$bin" >"$XDG_RUNTIME_DIR/first.log" 2>&1 &
-first=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-if [ -z "$win" ]; then echo "FAIL: no window appeared"; cat "$XDG_RUNTIME_DIR/first.log"; kill $first; exit 1; fi
+. "$smoke/window.sh"
+win_start "$XDG_RUNTIME_DIR/first.log" "$XDG_RUNTIME_DIR" "$bin"
 title=$(xdotool getwindowname "$win")
-[ "$title" = "ハルモダン工房 Version.1.05" ] || { echo "FAIL: title is '$title'"; kill $first; exit 1; }
+[ "$title" = "ハルモダン工房 Version.1.05" ] || win_fail "title is '$title'"
 geometry=$(xdotool getwindowgeometry "$win" | grep Geometry | awk '{print $2}')
-[ "$geometry" = "800x600" ] || { echo "FAIL: client area is $geometry"; kill $first; exit 1; }
+[ "$geometry" = "800x600" ] || win_fail "client area is $geometry"
 start=$(date +%s%N)
 timeout 10 "$bin"
 second=$?
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-[ $second -eq 0 ] || { echo "FAIL: second instance exited with $second"; kill $first; exit 1; }
+[ $second -eq 0 ] || win_fail "second instance exited with $second"
 count=$(xdotool search --name "Version.1.05" 2>/dev/null | wc -l)
-[ "$count" -eq 1 ] || { echo "FAIL: $count windows after the second start"; kill $first; exit 1; }
-kill -0 $first 2>/dev/null || { echo "FAIL: the first instance ended"; exit 1; }
+[ "$count" -eq 1 ] || win_fail "$count windows after the second start"
+kill -0 $pid 2>/dev/null || win_fail "the first instance ended"
 # Close the window as its close box would.
 closed=$(date +%s%N)
-python3 "$(dirname "$bin_script")/close_window.py" "$win"
-for _ in $(seq 1 300); do kill -0 $first 2>/dev/null || break; sleep 0.1; done  # up to 30 s on a busy machine
-if kill -0 $first 2>/dev/null; then echo "FAIL: the program did not end when its window closed"; cat "$XDG_RUNTIME_DIR/first.log"; kill $first; exit 1; fi
-wait $first
+python3 "$smoke/close_window.py" "$win"
+for _ in $(seq 1 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done  # up to 30 s on a busy machine
+kill -0 $pid 2>/dev/null && win_fail "the program did not end when its window closed"
+wait $pid
 rc=$?
-[ $rc -eq 0 ] || { echo "FAIL: the program exited with $rc after its window closed"; cat "$XDG_RUNTIME_DIR/first.log"; exit 1; }
+pid=""
+[ $rc -eq 0 ] || win_fail "the program exited with $rc after its window closed"
 ended=$(( ($(date +%s%N) - closed) / 1000000 ))
 echo "ok: window '$title' $geometry; second instance exited 0 in ${elapsed} ms; ended ${ended} ms after the close"
 INNER

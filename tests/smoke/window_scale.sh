@@ -15,89 +15,57 @@ mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 export program out
+export smoke="$(dirname "$(readlink -f "$0")")"
 
 cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 set -u
 session="$1"  # plain or hidpi
-fail() {
-  echo "FAIL ($session): $*"
-  if [ -n "${pid:-}" ]; then
-    kill $pid 2>/dev/null
-    sleep 2
-    kill -KILL $pid 2>/dev/null  # a program that did not end on SIGTERM leaves no orphan behind
-  fi
-  cat "$out/$session.log"
-  exit 1
-}
+. "$smoke/window.sh"
 cd "$XDG_RUNTIME_DIR"
-"$program" >"$out/$session.log" 2>&1 &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || fail "no window"
+win_start "$out/$session.log" "$XDG_RUNTIME_DIR" "$program"
 W=0 H=0 X=0 Y=0
 geometry() { eval "$(xdotool getwindowgeometry --shell "$win")"; W=$WIDTH H=$HEIGHT; }
 expect_size() {
-  for _ in $(seq 1 25); do geometry; [ "${W}x$H" = "$1" ] && return; sleep 0.2; done
-  fail "window is ${W}x$H, not $1"
+  for _ in $(seq 1 50); do geometry; [ "${W}x$H" = "$1" ] && return; sleep 0.2; done
+  win_fail "($session) window is ${W}x$H, not $1"
 }
-shot() { sleep 0.5; geometry; import -window root -crop "${W}x$H+$X+$Y" +repage "$out/$1.png"; }
-# A click on the screen pixel (x, y) of the 800x600 screen, at device scale s.
-click_at() {
-  local px py
-  px=$(awk -v v="$1" -v s="$3" 'BEGIN { printf "%d", (v + 0.5) * s }')
-  py=$(awk -v v="$2" -v s="$3" 'BEGIN { printf "%d", (v + 0.5) * s }')
-  xdotool mousemove --window "$win" "$px" "$py"
-  sleep 0.2
-  xdotool click 1
-}
-# The file dialog a button opens, by its title, then closed with Escape.
+shot() { sleep 0.5; win_shot "$out/$1.png"; }
+# The file dialog a button opens, by its title, then closed with Escape; the
+# menu is up again after the cancelled choice.
 expect_dialog() {
-  local dialog=""
-  for _ in $(seq 1 50); do
-    dialog=$(xdotool search --name "$1" 2>/dev/null | head -1)
-    [ -n "$dialog" ] && break
-    sleep 0.2
-  done
-  [ -n "$dialog" ] || fail "no dialog '$1' after the click"
-  sleep 0.5
-  xdotool windowfocus "$dialog" 2>/dev/null
-  xdotool key --window "$dialog" Escape
-  for _ in $(seq 1 50); do xdotool search --name "$1" >/dev/null 2>&1 || break; sleep 0.2; done
-  sleep 1  # the menu is built again after the cancelled choice
+  win_wait_dialog "$1"
+  win_close_dialog "$1" Escape
+  win_wait_menu "$2"
 }
 f11() { xdotool windowfocus "$win"; sleep 0.2; xdotool key F11; }
 create="シナリオファイルを保存する場所を入力してください"
 choose="読み込むシナリオファイルを選択してください"
 if [ "$session" = plain ]; then
   expect_size 1600x1200  # 2x is the largest that fits 2560x1600
-  sleep 4                # the title sequence
+  win_wait_menu 2        # after the title sequence
   shot scale_2x
-  click_at 130 175 2     # 新規シナリオ作成
-  expect_dialog "$create"
-  f11; expect_size 800x600; shot scale_1x
-  f11; expect_size 1200x900; shot scale_1_5x
-  click_at 130 205 1.5   # シナリオ編集
-  expect_dialog "$choose"
-  click_at 130 565 1.5   # 終了
+  win_click 130 175 2    # 新規シナリオ作成
+  expect_dialog "$create" 2
+  f11; expect_size 800x600; win_wait_menu 1; shot scale_1x
+  f11; expect_size 1200x900; win_wait_menu 1.5; shot scale_1_5x
+  win_click 130 205 1.5  # シナリオ編集
+  expect_dialog "$choose" 1.5
+  win_click 130 565 1.5  # 終了
 else
   expect_size 2400x1800  # 1.5x of the 1920x1080 the scale factor leaves, in device pixels
-  sleep 4
+  win_wait_menu 3
   shot hidpi_1_5x_times_2
-  click_at 130 175 3
-  expect_dialog "$create"
-  click_at 130 565 3
+  win_click 130 175 3
+  expect_dialog "$create" 3
+  win_click 130 565 3
 fi
 for _ in $(seq 1 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "終了 did not end the program"
+kill -0 $pid 2>/dev/null && win_fail "($session) 終了 did not end the program"
 wait $pid
 rc=$?
-[ $rc -eq 0 ] || fail "exit code $rc"
+pid=""
+[ $rc -eq 0 ] || win_fail "($session) exit code $rc"
 echo "ok ($session)"
 INNER
 chmod +x "$work/inner.sh"
