@@ -219,6 +219,16 @@ void EndEditorPass(const EditorPass& pass) {
 bool TakeHistoryKey() {
   uint32_t key = HistoryKey, control = HistoryKeyControl;
   if (key == kHistoryKeyNone) return false;
+  // A key that came in the same pass as other input (typing just before it,
+  // on a slow pass) waits one pass, so that what was typed is taken first.
+  static bool waited = false;
+  bool otherInput = EditedField != kNone || PressedButton != kNone || ListSelection != kNone || TabControl != kNone ||
+                    ClickTick != kNoClick;
+  if (otherInput && !waited) {
+    waited = true;
+    return false;
+  }
+  waited = false;
   HistoryKey = kHistoryKeyNone;
   HistoryKeyControl = 0;
   bool redo = key == kHistoryKeyRedo;

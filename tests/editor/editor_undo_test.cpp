@@ -38,7 +38,7 @@ Bytes ScenarioNow() {
 
 constexpr uint32_t kUndoButton = 0x3000 | kEditUndo;
 constexpr uint32_t kRedoButton = 0x3000 | kEditRedo;
-constexpr uint32_t kTitleField = 0xB0, kStartYearField = 0, kCapitalFallLabel = 0x10;
+constexpr uint32_t kTitleField = 0xB0, kStartYearField = 0, kBattleDaysField = 0x50, kCapitalFallLabel = 0x10;
 
 class EditorUndoTest : public EditorFlowTest {
  protected:
@@ -210,6 +210,15 @@ TEST_F(EditorUndoTest, TypedTextNotYetStoredKeepsTheFieldsOwnUndo) {
   EXPECT_EQ(UndoableEditCount(), 1u);
   Redo(0x2000 | kStartYearField);
   EXPECT_EQ(Field(kStartYearField), "1600");
+
+  // Typed and the key at once, in one pass: the typing is taken first, so the
+  // key is still the field's own.
+  std::string days = Field(kBattleDaysField);
+  ASSERT_TRUE(hl->TypeInto(0x2000 | kBattleDaysField, "7"));
+  Undo(0x2000 | kBattleDaysField);
+  EXPECT_EQ(Field(kBattleDaysField), days);
+  EXPECT_EQ(Settings.capitalFallRule, 1);
+  EXPECT_EQ(UndoableEditCount(), 1u);
 
   // Elsewhere the key takes back the stored option; the screen shows the
   // restored option and keeps what was typed.
