@@ -1,122 +1,257 @@
 #!/usr/bin/env bash
-# Undo and redo on a copy of the demo scenario in a real X server, driven by
-# xdotool, with screenshots in OUT_FOLDER:
-#   tests/smoke/edit_demo_undo.sh build/debug [OUT_FOLDER]
-# Edits the second country (its name, then its gold) on 国データ設定, takes
-# both back with Ctrl+Z and the name forward again with Ctrl+Y; edits its
-# food, then on the menu takes two steps back with "元に戻す" and one forward
-# with "やり直し"; types a digit after the start year on ゲーム設定編集,
-# where Ctrl+Z and Ctrl+Shift+Z are the field's own (the text is not stored
-# until "メニューに戻る"); saves, and checks with hmdtool that the saved
-# country has the new name and its old gold and food, and the year its digit.
-# Run it under xvfb-run or on a desktop of 1024x768 or more.
+# Undo and redo in the real editor window, on a copy of the demo scenario:
+# the second country's name, then its gold, are edited on 国データ設定; Ctrl+Z
+# twice takes both back and Ctrl+Y brings the name again; its food is edited,
+# then on the menu "元に戻す" twice and "やり直し" once leave the name alone;
+# on ゲーム設定編集 a digit typed after the start year is taken back and
+# forth by the field itself (Ctrl+Z, Ctrl+Shift+Z) before "メニューに戻る"
+# stores it. The scenario is saved and hmdtool must show the new name, the
+# old gold and food, and the year with its digit. Screenshots go to OUT_FOLDER.
+#   tests/smoke/edit_demo_undo.sh BIN_FOLDER [OUT_FOLDER]
+# BIN_FOLDER holds harmodan, hmdtool and scenarios/demo. Run it under
+# xvfb-run -s "-screen 0 1024x768x24" or on a desktop of 1024x768 or more.
+# Every step waits for the screen to answer (a region of it changing) instead
+# of sleeping for a fixed time, and fails with a plain message when it does not.
 set -u
 bindir="$(readlink -f "$1")"
-out="$(readlink -f "${2:-$bindir/edit_demo_undo}")"
+out="${2:-$bindir/test-output/edit_demo_undo}"
 mkdir -p "$out"
+out="$(readlink -f "$out")"
+rm -f "$out"/*.png
 work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 cp -r "$bindir/scenarios/demo" "$work/demo"
-export XDG_RUNTIME_DIR="$(mktemp -d)" XDG_CONFIG_HOME="$(mktemp -d)"
+demo="$work/demo/demo.hmd"
+export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+# No sound device under xvfb-run: the disk driver takes the sound, no notice covers the screen.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
 
-country1() {  # the second country's line of the scenario as text
-  "$bindir/hmdtool" export-text "$work/demo/demo.hmd" "$work/text.txt" >/dev/null 2>&1 && grep -m1 '^country 1 ' "$work/text.txt"
-}
+# The second country's line and the start year of the scenario as text.
+as_text() { "$bindir/hmdtool" export-text "$demo" "$work/text.txt" >/dev/null 2>&1; }
+country1() { grep -m1 '^country 1 ' "$work/text.txt"; }
+start_year() { grep -m1 '^setting startYear ' "$work/text.txt" | cut -d' ' -f3; }
+as_text || { echo "FAIL: hmdtool export-text refused the demo"; exit 1; }
 before="$(country1)"
-year="$(grep -m1 '^setting startYear ' "$work/text.txt" | cut -d' ' -f3)"
+year="$(start_year)"
+
+pid="" win="" wx=0 wy=0
+stop() {
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null
+  for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+}
+fail() {
+  echo "FAIL: $*"
+  [ -n "${win:-}" ] && import -window root -crop "800x600+$wx+$wy" +repage "$out/failed.png" 2>/dev/null
+  [ -f "$out/log.txt" ] && tail -5 "$out/log.txt"
+  stop
+  exit 1
+}
 
 (cd "$bindir" && exec ./harmodan >"$out/log.txt" 2>&1) &
 pid=$!
-stop() {
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
-trap stop EXIT
-win=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 150); do
   win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
   [ -n "$win" ] && break
   sleep 0.2
 done
-[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
+[ -n "$win" ] || fail "no window"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 wx=$X wy=$Y
-sleep 4  # the title fade before the menu
 
-click() {
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.15
+# The picture of a region of the 800x600 screen, as a digest.
+sig() { import -window root -crop "$3x$4+$((wx + $1))+$((wy + $2))" +repage -format '%#' info: 2>/dev/null; }
+# Waits until the region differs from the digest given (at most 20 s).
+wait_change() {
+  local before="$1" what="$2"
+  shift 2
+  for _ in $(seq 1 100); do
+    [ "$(sig "$@")" != "$before" ] && return 0
+    sleep 0.2
+  done
+  fail "$what: the screen did not change"
+}
+# A click as a hand makes it (press and release at once), then a wait until
+# the region X Y W H has changed.
+click_see() {
+  local x="$1" y="$2" what="$3"
+  shift 3
+  local before
+  before="$(sig "$@")"
+  xdotool mousemove --window "$win" "$x" "$y"
+  sleep 0.1
   xdotool click 1
-  sleep "${3:-0.6}"
+  wait_change "$before" "$what" "$@"
 }
-key() {
-  xdotool key "$1"
-  sleep "${2:-0.8}"
+# Keys typed (xdotool key or type), then a wait until the region has changed.
+key_see() {
+  local keys="$1" what="$2"
+  shift 2
+  local before
+  before="$(sig "$@")"
+  xdotool key "$keys"
+  wait_change "$before" "$what" "$@"
 }
-retype() {  # a field of the form: its text replaced by typing
-  click "$1" "$2" 0.3
-  key ctrl+a 0.2
-  xdotool type --delay 60 "$3"
-  sleep 0.6
+type_see() {
+  local text="$1" what="$2"
+  shift 2
+  local before
+  before="$(sig "$@")"
+  xdotool type --delay 30 "$text"
+  wait_change "$before" "$what" "$@"
+}
+# A field of the form: clicked into, everything in it selected, and the text
+# typed over it, seen in the field.
+retype() {
+  local x="$1" y="$2" text="$3" what="$4"
+  shift 4
+  xdotool mousemove --window "$win" "$x" "$y"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+  xdotool key ctrl+a
+  type_see "$text" "$what" "$@"
 }
 shot() { import -window root -crop "800x600+$wx+$wy" +repage "$out/$1.png"; }
+# A window of the program by its title (a file dialog or message box).
+wait_window() {
+  local found=""
+  for _ in $(seq 1 ${2:-50}); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$found" ] && break
+    sleep 0.2
+  done
+  echo "$found"
+}
+# A button of the title menu that opens a file dialog: clicked again while
+# the title still fades in, until the dialog is up; then the demo is typed
+# and the dialog accepted (Return again while a completion list takes it).
+open_from_title() {
+  local x="$1" y="$2" title="$3" dialog=""
+  for _ in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$win" "$x" "$y"
+    sleep 0.1
+    xdotool click 1
+    dialog=$(wait_window "$title" 25)
+    [ -n "$dialog" ] && break
+  done
+  [ -n "$dialog" ] || fail "no file dialog '$title'"
+  sleep 0.5
+  xdotool type --delay 20 "$demo"
+  local closed=""
+  for _ in 1 2 3 4 5; do
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 1 25); do
+      xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || { closed=1; break; }
+      sleep 0.2
+    done
+    [ -n "$closed" ] && break
+  done
+  [ -n "$closed" ] || fail "the file dialog '$title' did not take the demo"
+}
 
-click 130 205  # シナリオ編集
-sleep 2
-xdotool type --delay 20 "$work/demo/demo.hmd"
-sleep 0.3
-xdotool key Return
-sleep 5
-click 130 135 2              # 国データ設定
-click 100 98 1               # the second country
-retype 685 110 "UndoKoku"   # 国名
-retype 640 135 "12345"       # 金
+# The second country's cells in the list: rewritten only when the program
+# has stored an edit, so waiting for them waits for the program.
+name_cell() { echo 42 88 76 14; }
+gold_cell() { echo 123 88 35 14; }
+food_cell() { echo 163 88 35 14; }
+name_field() { echo 600 100 170 20; }
+gold_field() { echo 600 125 80 20; }
+year_field() { echo 200 90 80 20; }
+undo_button() { echo 240 12 100 28; }
+redo_button() { echo 348 12 100 28; }
+# A click on a button of the menu with the mouse taken away again at once,
+# then a wait for the region (with no hover or press left on it) to change.
+click_away_see() {
+  local x="$1" y="$2" what="$3"
+  shift 3
+  xdotool mousemove --window "$win" 700 300
+  sleep 0.3
+  local before
+  before="$(sig "$@")"
+  xdotool mousemove --window "$win" "$x" "$y"
+  sleep 0.1
+  xdotool click 1
+  xdotool mousemove --window "$win" 700 300
+  wait_change "$before" "$what" "$@"
+}
+
+# ---- 国データ設定: two edits, two undos and a redo by the keys
+menu="$(sig 30 405 200 44)"
+open_from_title 130 205 "読み込むシナリオファイルを選択してください"
+wait_change "$menu" "the editor menu" 30 405 200 44
+sleep 1
+click_see 130 135 "国データ設定" 0 0 800 600
+click_see 100 98 "the second country" 600 75 80 20
+retype 685 110 "UndoKoku" "the name stored" $(name_cell)
+retype 640 135 "12345" "the gold stored" $(gold_cell)
 shot 01_country_edited
-key ctrl+z                   # the gold back
+key_see ctrl+z "Ctrl+Z: the gold back" $(gold_field)
 shot 02_after_first_undo
-key ctrl+z                   # the name back
+key_see ctrl+z "Ctrl+Z: the name back" $(name_field)
 shot 03_after_second_undo
-key ctrl+y                   # the name again
+key_see ctrl+y "Ctrl+Y: the name again" $(name_field)
 shot 04_after_redo
-retype 640 160 "999"         # 食糧: a new change, nothing left to redo
-click 690 26 1.5             # メニューに戻る
-shot 05_menu
-click 290 26 1               # 元に戻す: the food
-click 290 26 1               # 元に戻す: the name
-shot 06_menu_after_two_undos
-click 398 26 1               # やり直し: the name
-shot 07_menu_after_redo
-click 130 135 2              # 国データ設定
-click 100 98 1
-shot 08_country_at_the_end
-click 690 26 1.5
-click 130 159 2              # ゲーム設定編集
-click 240 100 0.3            # 開始年
-key End 0.2
-xdotool type --delay 60 "5"
-sleep 0.6
-shot 09_year_typed
-key ctrl+z                   # the field's own undo
-shot 10_year_field_undo
-key ctrl+shift+z             # and its redo
-shot 11_year_field_redo
-click 690 26 1.5             # メニューに戻る: the year is stored
-click 130 501 2              # シナリオ保存
-key Return 1.5               # its message box
-stop
-trap - EXIT
+retype 640 160 "999" "the food stored" $(food_cell)
 
+# ---- the menu: two undos and a redo by the buttons
+click_see 690 26 "メニューに戻る" 0 0 800 600
+shot 05_menu
+click_away_see 290 26 "元に戻す: the food, やり直し can be pressed" $(redo_button)
+click_away_see 290 26 "元に戻す: the name, nothing left to undo" $(undo_button)
+shot 06_menu_after_two_undos
+click_away_see 398 26 "やり直し: the name, 元に戻す can be pressed" $(undo_button)
+shot 07_menu_after_redo
+
+# ---- ゲーム設定編集: typed text not yet stored keeps the field's own undo
+click_see 130 159 "ゲーム設定編集" 0 0 800 600
+xdotool mousemove --window "$win" 240 100
+sleep 0.1
+xdotool click 1
+sleep 0.3
+xdotool key End
+type_see "5" "a digit after the start year" $(year_field)
+shot 08_year_typed
+key_see ctrl+z "Ctrl+Z in the field: the digit gone" $(year_field)
+shot 09_year_field_undo
+key_see ctrl+shift+z "Ctrl+Shift+Z in the field: the digit back" $(year_field)
+shot 10_year_field_redo
+click_see 690 26 "メニューに戻る: the year stored" 0 0 800 600
+
+# ---- saved, and read back
+xdotool mousemove --window "$win" 130 501
+sleep 0.1
+xdotool click 1  # シナリオ保存
+saved=$(wait_window "Save complete")
+[ -n "$saved" ] || fail "no message after シナリオ保存"
+closed=""
+for _ in 1 2 3 4 5; do
+  xdotool windowactivate "$saved" 2>/dev/null
+  sleep 0.2
+  xdotool key Return
+  for _ in $(seq 1 25); do
+    xdotool search --onlyvisible --name "Save complete" >/dev/null 2>&1 || { closed=1; break; }
+    sleep 0.2
+  done
+  [ -n "$closed" ] && break
+done
+[ -n "$closed" ] || fail "the message after シナリオ保存 did not close"
+stop
+
+as_text || fail "hmdtool export-text refused the saved demo"
 after="$(country1)"
 field() { printf '%s\n' "$1" | grep -o " $2=[^ ]*"; }
-status=0
-[ "$(field "$after" name)" = ' name="UndoKoku"' ] || { echo "FAIL: the name is not the redone one: $after"; status=1; }
+[ "$(field "$after" name)" = ' name="UndoKoku"' ] || fail "the name is not the redone one: $after"
 for f in gold food; do
   [ -n "$(field "$before" $f)" ] && [ "$(field "$after" $f)" = "$(field "$before" $f)" ] ||
-    { echo "FAIL: $f is not the old one: $after"; status=1; }
+    fail "$f is not the old one: $after"
 done
-grep -qx "setting startYear ${year}5" "$work/text.txt" ||
-  { echo "FAIL: the start year is not ${year}5: $(grep -m1 '^setting startYear' "$work/text.txt")"; status=1; }
-echo "screenshots in $out"
-exit $status
+[ "$(start_year)" = "${year}5" ] || fail "the start year is not ${year}5: $(start_year)"
+echo "edit_demo_undo: passed; screenshots in $out"
