@@ -45,8 +45,9 @@ void KeepTypedTexts() {
   g_keptPoll = kNone;
   for (uint32_t f = 0; f < static_cast<uint32_t>(kControlSlots); ++f) {
     if (!g_typed[f] || EditControls[f] == 0) continue;
-    char text[512];
-    GetFieldText(f, text, sizeof text);
+    // As typed: a character Shift-JIS cannot hold stays for the user to mend.
+    char text[1024];
+    GetFieldTextAsTyped(f, text, sizeof text);
     g_kept.push_back({f, text});
   }
 }
@@ -63,7 +64,7 @@ void DropKeptText(uint32_t field) {
 void RestoreKeptTexts() {
   for (const KeptText& k : g_kept) {
     if (EditControls[k.field] == 0) continue;
-    SetFieldText(k.field, k.text.c_str());
+    SetFieldTextAsTyped(k.field, k.text.c_str());
     g_typed[k.field] = true;
   }
   g_kept.clear();

@@ -222,12 +222,16 @@ TEST_F(EditorUndoTest, TypedTextNotYetStoredKeepsTheFieldsOwnUndo) {
 
   // Elsewhere the key takes back the stored option; the screen shows the
   // restored option and keeps what was typed.
-  Type(kTitleField, "題");
+  // A character Shift-JIS cannot hold stays as typed, for the user to mend.
+  const std::string kept = "\xE9\xA1\x8C\xF0\x9F\x99\x82";  // 題 and a face
+  ASSERT_TRUE(hl->TypeUtf8Into(0x2000 | kTitleField, kept));
+  RunMainLoop(1);
   Undo();
   EXPECT_EQ(Settings.capitalFallRule, 0);
   EXPECT_EQ(Field(kCapitalFallLabel), "全ての所有国奪取");
   EXPECT_EQ(Field(kStartYearField), "1600");
-  EXPECT_EQ(Field(kTitleField), "題");
+  EXPECT_EQ(hl->FindControl(0x2000 | kTitleField)->typedUtf8, kept);
+  Type(kTitleField, "題");
   Press(kButtonBackToMenu);
   EXPECT_EQ(Settings.startYear, 1600u);
   EXPECT_STREQ(Settings.title, "題");

@@ -195,6 +195,8 @@ void HeadlessBackend::SetControlTextUtf8(ControlHandle control, const char* utf8
   if (HeadlessControl* c = Control(control)) {
     c->typedUtf8 = utf8 != nullptr ? utf8 : "";
     c->text = Utf8ToSjis(c->typedUtf8);
+    c->typedUndo.clear();  // set by the program, as SetControlText
+    c->typedRedo.clear();
   }
 }
 
