@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QTableWidget>
@@ -92,6 +93,18 @@ TEST_P(WindowScaleTest, TheScreenIsDrawnWithoutSmoothing) {
     for (int x = 0; x < shown.width(); ++x) colours.insert(row[x] & 0xFFFFFF);
   }
   EXPECT_EQ(colours, (QSet<QRgb>{0x000000, 0xFFFFFF, 0xFF0000, 0x0000FF}));
+  // The window paints into its own pixels (the backing store the window
+  // system is given) the same picture, also where a later present changes a part.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.Window()));
+  backend.Present(back, 0, 0, 799, 599);
+  DrawShape(&back, 300, 200, 340, 230, 0x00FF00, kShapeFill);
+  backend.Present(back, 300, 200, 340, 230);
+  QImage own = QGuiApplication::primaryScreen()->grabWindow(backend.Window()->winId()).toImage();
+  QImage drawn = backend.Window()->grab().toImage();
+  ASSERT_EQ(own.size(), drawn.size());
+  EXPECT_EQ(own.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(own.pixel(At(320), At(215)) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(own.pixel(At(299), At(215)) & 0xFFFFFF, ReadPixel(&back, 299, 215));
   // Each window pixel shows the screen pixel that a click there reports.
   for (int wy : {0, 1, 2, 3, 76, 77, 78, At(600) - 1})
     for (int wx : {0, 1, 2, 3, 151, 152, 153, At(800) - 1}) {

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -38,6 +39,7 @@
 #include "platform/data_folder.h"
 #include "platform/font_spec.h"
 #include "platform/instance_lock.h"
+#include "platform/qt/screen_scaler.h"
 #include "platform/qt/web_panel.h"
 #include "platform/quit_signal.h"
 #include "platform/settings.h"
@@ -242,8 +244,6 @@ class QtMainWindow : public QWidget {
     frame_ = QImage();
     frameDpr_ = devicePixelRatioF();
   }
-  // For tests: the frame as last painted, in device pixels.
-  const QImage& Frame() const { return frame_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -252,15 +252,27 @@ class QtMainWindow : public QWidget {
       painter.fillRect(event->rect(), Qt::black);
       return;
     }
-    PrepareFrame();
+    double dpr = devicePixelRatioF();
+    int w = static_cast<int>(std::lround(screenWidth * scale * dpr));
+    int h = static_cast<int>(std::lround(screenHeight * scale * dpr));
+    if (frameDpr_ != dpr) frame_ = QImage();
+    frameDpr_ = dpr;
+    scaler_.Prepare(w, h, shown->width, shown->height, scale * dpr);
     // The device pixels of the rectangle to paint.
     QRect r = event->rect();
     int dx0 = std::max(0, static_cast<int>(std::floor(r.left() * frameDpr_)));
     int dy0 = std::max(0, static_cast<int>(std::floor(r.top() * frameDpr_)));
-    int dx1 = std::min(frame_.width() - 1, static_cast<int>(std::ceil((r.right() + 1) * frameDpr_)) - 1);
-    int dy1 = std::min(frame_.height() - 1, static_cast<int>(std::ceil((r.bottom() + 1) * frameDpr_)) - 1);
+    int dx1 = std::min(w - 1, static_cast<int>(std::ceil((r.right() + 1) * frameDpr_)) - 1);
+    int dy1 = std::min(h - 1, static_cast<int>(std::ceil((r.bottom() + 1) * frameDpr_)) - 1);
     if (dx0 > dx1 || dy0 > dy1) return;
-    Fill(dx0, dy0, dx1, dy1);
+    if (PaintIntoDevice(painter, QRect(QPoint(dx0, dy0), QPoint(dx1, dy1)))) return;
+    // Any other device (a grab into a pixmap, say): through a frame of our
+    // own, drawn with the painter.
+    if (frame_.width() != w || frame_.height() != h) {
+      frame_ = QImage(w, h, QImage::Format_RGB32);
+      frame_.setDevicePixelRatio(dpr);
+    }
+    scaler_.Fill(*shown, frame_.bits(), frame_.bytesPerLine(), 0, 0, dx0, dy0, dx1, dy1);
     QRectF source(dx0, dy0, dx1 - dx0 + 1, dy1 - dy0 + 1);
     QRectF target(dx0 / frameDpr_, dy0 / frameDpr_, source.width() / frameDpr_, source.height() / frameDpr_);
     painter.drawImage(target, frame_, source);
@@ -316,80 +328,44 @@ class QtMainWindow : public QWidget {
   }
 
  private:
-  // The frame holds the screen at the window scale in device pixels (the
-  // window scale times the display's own ratio), each device pixel a copy of
-  // the screen pixel under its centre: nothing is smoothed, and a scale that
-  // comes out whole repeats every pixel exactly.
-  void PrepareFrame() {
-    double dpr = devicePixelRatioF();
-    int w = static_cast<int>(std::lround(screenWidth * scale * dpr));
-    int h = static_cast<int>(std::lround(screenHeight * scale * dpr));
-    if (frame_.width() == w && frame_.height() == h && frameDpr_ == dpr && sourceWidth_ == shown->width &&
-        sourceHeight_ == shown->height)
-      return;
-    frameDpr_ = dpr;
-    sourceWidth_ = shown->width;
-    sourceHeight_ = shown->height;
-    frame_ = QImage(w, h, QImage::Format_RGB32);
-    frame_.setDevicePixelRatio(dpr);
-    frame_.fill(Qt::black);
-    auto table = [&](std::vector<int>& out, int n, int limit) {
-      out.resize(static_cast<size_t>(n));
-      for (int d = 0; d < n; ++d)
-        out[static_cast<size_t>(d)] = std::min(limit - 1, static_cast<int>(std::floor((d + 0.5) / (scale * dpr))));
-    };
-    table(sourceColumn_, w, sourceWidth_);
-    table(sourceRow_, h, sourceHeight_);
-  }
-  // Converts the device rectangle from the bottom-up BGR surface; a device
-  // row that shows the same screen row as the one above is copied from it.
-  void Fill(int dx0, int dy0, int dx1, int dy1) {
-    const size_t n = static_cast<size_t>(dx1 - dx0 + 1);
-    const int* columns = sourceColumn_.data();
-    // A whole factor (2x, or 1.5x on a display of ratio 2) repeats each screen
-    // pixel k times across: no table for the columns.
-    double f = scale * frameDpr_;
-    int k = static_cast<int>(std::lround(f));
-    bool whole = std::abs(f - k) < 1e-9 && k >= 1 && k <= 4;
-    int previousRow = -1;
-    const uint32_t* previous = nullptr;
-    for (int dy = dy0; dy <= dy1; ++dy) {
-      auto* out = reinterpret_cast<uint32_t*>(frame_.scanLine(dy));
-      int sy = sourceRow_[static_cast<size_t>(dy)];
-      if (sy == previousRow) {
-        std::memcpy(out + dx0, previous + dx0, n * sizeof(uint32_t));
-        continue;
-      }
-      const uint8_t* row = shown->pixels + static_cast<size_t>(shown->height - 1 - sy) * shown->stride;
-      auto convert = [row](int sx) {
-        const uint8_t* p = row + 3 * sx;
-        return 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
-      };
-      int first = dx0, last = dx1;  // the device columns left to the table
-      if (whole) {
-        // Screen columns a..b lie wholly inside the rectangle; the part
-        // columns at its edges go through the table below.
-        int a = (dx0 + k - 1) / k, b = (dx1 + 1) / k - 1;
-        for (int sx = a; sx <= b; ++sx) {
-          uint32_t v = convert(sx);
-          uint32_t* o = out + static_cast<ptrdiff_t>(sx) * k;
-          for (int i = 0; i < k; ++i) o[i] = v;
-        }
-        if (a <= b) {
-          for (int dx = dx0; dx < a * k; ++dx) out[dx] = convert(columns[dx]);
-          first = (b + 1) * k;
-        }
-      }
-      for (int dx = first; dx <= last; ++dx) out[dx] = convert(columns[dx]);
-      previousRow = sy;
-      previous = out;
+  // The window's own pixels are the backing store's image: the screen is
+  // converted straight into it, inside the region Qt paints (the system
+  // clip, which leaves out opaque child controls), instead of into a frame
+  // of our own that the painter would then copy. False when the painter
+  // draws on anything else or through any transform but the display's
+  // ratio and a whole offset.
+  bool PaintIntoDevice(QPainter& painter, const QRect& frameRect) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster) return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return false;
+    auto* image = static_cast<QImage*>(device);
+    QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+      return false;
+    QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != frameDpr_ || t.m22() != frameDpr_ ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+      return false;
+    const int ox = static_cast<int>(t.dx()), oy = static_cast<int>(t.dy());
+    // The region Qt paints, in the device's pixels; none means all of it.
+    QRegion clip = engine->systemClip();
+    QRect bounds = image->rect();
+    if (clip.isEmpty()) clip = QRegion(bounds);
+    uint8_t* bits = image->bits();
+    const ptrdiff_t bytesPerLine = image->bytesPerLine();
+    for (const QRect& c : clip) {
+      QRect part = c.intersected(bounds).translated(-ox, -oy).intersected(frameRect);
+      if (part.isEmpty()) continue;
+      scaler_.Fill(*shown, bits, bytesPerLine, ox, oy, part.left(), part.top(), part.right(), part.bottom());
     }
+    return true;
   }
 
-  QImage frame_;
+  ScreenScaler scaler_;
+  QImage frame_;  // only for devices PaintIntoDevice does not take
   double frameDpr_ = 1;
-  int sourceWidth_ = 0, sourceHeight_ = 0;
-  std::vector<int> sourceColumn_, sourceRow_;
 };
 
 // A window frame around the client area: the title bar and the borders the
