@@ -34,6 +34,7 @@ bench: setup
 	@set -e; for b in build/bench/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
 	  case "$${b##*/}" in bench_qt_*) bench/with_x.sh "$$b" $(ARGS);; *) "$$b" $(ARGS);; esac; done
 	@echo "== bench/idle_cpu.sh"; bench/with_x.sh bench/idle_cpu.sh build/bench
+	@echo "== bench/memory.sh"; bench/with_x.sh bench/memory.sh build/bench
 
 # Every target runs for FUZZ_SECONDS (a crash does not stop the others; each
 # target's fuzz/NAME.options adds its own flags, such as the input size), then

@@ -15,25 +15,10 @@ seconds="${2:-20}"
 demo="$bindir/scenarios/demo"
 [ -x "$bindir/harmodan" ] || { echo "idle_cpu: no program in $bindir"; exit 1; }
 [ -f "$demo/demo.hmd" ] || { echo "idle_cpu: no demo scenario in $demo"; exit 1; }
-export XDG_RUNTIME_DIR="$(mktemp -d)" XDG_CONFIG_HOME="$(mktemp -d)"
-trap 'rm -rf "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"' EXIT
+. "$(dirname "$0")/window_flow.sh"
 ticks=$(getconf CLK_TCK)
 
-(cd "$bindir" && exec ./harmodan >"$XDG_RUNTIME_DIR/log.txt" 2>&1) &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "idle_cpu: no window"; cat "$XDG_RUNTIME_DIR/log.txt"; kill $pid; exit 1; }
-
-click() {
-  xdotool mousemove --window "$win" "$1" "$2" click 1
-  sleep "${3:-0.8}"
-}
-slot() { click $((515 + 140 * ($1 % 2) + 70)) $((305 + 50 * ($1 / 2) + 25)) "${2:-0.8}"; }
+start_program "$bindir"
 # Clock ticks of user and system time of a process (fields 14 and 15 of stat;
 # the name in field 2 has no spaces here).
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -65,27 +50,11 @@ measure() {
 sleep 4  # the title fade
 measure "Idle CPU, main thread, main menu, ${seconds} s" 1
 
-click 130 95 2  # ゲーム開始: the file dialog opens in the working folder
-xdotool type --delay 30 "$demo/demo.hmd"
-sleep 0.3
-xdotool key Return
-sleep 5
+open_scenario "$demo/demo.hmd"
 measure "Idle CPU, main thread, title menu of the demo, ${seconds} s" 1
 
-# 初めから, 緋ノ宮's great king, 決定, 普通, no CPU battles shown; the opening's
-# roll and pictures, its OK clicks and the fade back to the map.
-slot 0
-click 42 120
-slot 0
-slot 1
-slot 1 1.5
-sleep 17
-slot 0 1
-slot 0 2
-slot 0 2  # それではゲームスタートです。
-sleep 2
+play_to_command_menu
 measure "Idle CPU, main thread, command menu with the pulse, ${seconds} s" 2
 
-kill $pid 2>/dev/null
-wait $pid 2>/dev/null
+stop_program
 exit 0

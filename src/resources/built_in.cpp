@@ -35,7 +35,9 @@ int LoadBitmapResource(Surface* surface, int resourceId) {
     const unsigned char* data = FindEmbeddedResource(r.name, &size);
     if (data == nullptr) return 0;
     Surface bitmap;
-    if (DecodePicture(data, size, &bitmap) == 0) return 0;
+    int decoded = DecodePicture(data, size, &bitmap);
+    ReleaseEmbeddedResource(data, size);
+    if (decoded == 0) return 0;
     Blit(surface, 0, 0, std::min(surface->width, bitmap.width), std::min(surface->height, bitmap.height), &bitmap, 0, 0,
          kBlitCopy);
     DestroySurface(&bitmap);

@@ -1,5 +1,7 @@
 // The program's entry point: the command line, the single-instance check, the
 // display, the Qt backend, then start-up, the main loop and shutdown.
+#include <malloc.h>
+
 #include <QApplication>
 #include <climits>
 #include <cstdio>
@@ -51,6 +53,11 @@ std::string AbsolutePath(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Large buffers (surfaces, decoded pictures, files read whole) get mappings
+  // of their own that go back to the system when freed. Without a fixed
+  // threshold the allocator raises it after the first such buffer is freed
+  // and keeps the later ones in the heap, where the memory stays.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // The command line is read before anything else, so that --help and a
   // wrong command line answer without a display and beside a running copy.
   // Qt's own options (-platform, -style ...) are taken out by QApplication
