@@ -44,12 +44,13 @@ void ShowPendingNotices() {
 constexpr const char* kWindowTitle = "ハルモダン工房 Version.1.05";
 constexpr int kWindowIcon = 103;
 
-bool CreateBlackSurface(Surface* s, int width, int height, const char* name, bool clear) {
+// A new surface is black (its memory comes zeroed), and its pages take no
+// memory until something is drawn there.
+bool CreateBlackSurface(Surface* s, int width, int height, const char* name) {
   if (CreateSurface(s, width, height, 24) == 0) {
     std::fprintf(stderr, "harmodan: cannot create the %s surface (%dx%d)\n", name, width, height);
     return false;
   }
-  if (clear) DrawShape(s, 0, 0, width - 1, height - 1, 0x000000, kShapeFill);
   return true;
 }
 
@@ -70,12 +71,12 @@ int Initialise() {
     std::fputs("harmodan: cannot create the main window\n", stderr);
   }
 
-  CreateBlackSurface(&BackSurface, 800, 600, "back", true);
-  CreateBlackSurface(&SkinSurface, 800, 650, "skin", false);
-  CreateBlackSurface(&MapSurface, 500, 500, "map", true);
-  CreateBlackSurface(&WorkSurfaceA, 500, 500, "work A", true);
-  CreateBlackSurface(&WorkSurfaceB, 500, 500, "work B", true);
-  CreateBlackSurface(&WorkSurfaceC, 500, 500, "work C", true);
+  CreateBlackSurface(&BackSurface, 800, 600, "back");
+  CreateBlackSurface(&SkinSurface, 800, 650, "skin");
+  CreateBlackSurface(&MapSurface, 500, 500, "map");
+  CreateBlackSurface(&WorkSurfaceA, 500, 500, "work A");
+  CreateBlackSurface(&WorkSurfaceB, 500, 500, "work B");
+  CreateBlackSurface(&WorkSurfaceC, 500, 500, "work C");
 
   UiFont = CreateUiFont(7, 14, 0, 0, 0, "");
   SetPresentation(&TheGameScreen());  // the game, its events and the scenario operations draw on the screen
