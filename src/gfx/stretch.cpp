@@ -92,10 +92,13 @@ __attribute__((target("avx2"))) inline void HalvePeriod(uint8_t* out, const uint
   // Where the kept bytes of each lane go in the 48 destination bytes.
   constexpr size_t kAt[6] = {0, 9, 17, 24, 33, 41};
   for (int j = 0; j < 3; ++j) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 32 * j));
-    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1 + 32 * j));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 32 * j + 3));
-    const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1 + 32 * j + 3));
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 32 * j));
+    __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1 + 32 * j));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 32 * j + 3));
+    __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1 + 32 * j + 3));
+    // Kept in registers: the compiler would otherwise load each operand once
+    // for its average and again for its exclusive or.
+    __asm__("" : "+x"(a), "+x"(b), "+x"(c), "+x"(e));
     const __m256i v = _mm256_avg_epu8(a, c), w = _mm256_avg_epu8(b, e);
     const __m256i odd = _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(b, e));
     const __m256i fix = _mm256_and_si256(_mm256_and_si256(odd, _mm256_xor_si256(v, w)), one);
