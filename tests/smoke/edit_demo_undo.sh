@@ -19,15 +19,13 @@ mkdir -p "$out"
 out="$(readlink -f "$out")"
 rm -f "$out"/*.png
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap 'win_stop; rm -rf "$work"' EXIT
 cp -r "$bindir/scenarios/demo" "$work/demo"
 demo="$work/demo/demo.hmd"
 export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-# No sound device under xvfb-run: the disk driver takes the sound, no notice covers the screen.
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
 
 # The second country's line and the start year of the scenario as text.
 as_text() { "$bindir/hmdtool" export-text "$demo" "$work/text.txt" >/dev/null 2>&1; }
@@ -37,41 +35,21 @@ as_text || { echo "FAIL: hmdtool export-text refused the demo"; exit 1; }
 before="$(country1)"
 year="$(start_year)"
 
-pid="" win="" wx=0 wy=0
-stop() {
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=""
-}
+. "$(dirname "$(readlink -f "$0")")/window.sh"
 fail() {
-  echo "FAIL: $*"
-  [ -n "${win:-}" ] && import -window root -crop "800x600+$wx+$wy" +repage "$out/failed.png" 2>/dev/null
-  [ -f "$out/log.txt" ] && tail -5 "$out/log.txt"
-  stop
-  exit 1
+  [ -n "${win:-}" ] && win_shot "$out/failed.png" 2>/dev/null
+  win_fail "$*"
 }
-
-(cd "$bindir" && exec ./harmodan >"$out/log.txt" 2>&1) &
-pid=$!
-for _ in $(seq 1 150); do
-  win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || fail "no window"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-wx=$X wy=$Y
+win_start "$out/log.txt" "$bindir" ./harmodan
+win_wait_menu
 
 # The picture of a region of the 800x600 screen, as a digest.
 sig() { import -window root -crop "$3x$4+$((wx + $1))+$((wy + $2))" +repage -format '%#' info: 2>/dev/null; }
-# Waits until the region differs from the digest given (at most 20 s).
+# Waits until the region differs from the digest given (at most WIN_TIMEOUT s).
 wait_change() {
   local before="$1" what="$2"
   shift 2
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((WIN_TIMEOUT * 5))); do
     [ "$(sig "$@")" != "$before" ] && return 0
     sleep 0.2
   done
@@ -118,44 +96,7 @@ retype() {
   xdotool key ctrl+a
   type_see "$text" "$what" "$@"
 }
-shot() { import -window root -crop "800x600+$wx+$wy" +repage "$out/$1.png"; }
-# A window of the program by its title (a file dialog or message box).
-wait_window() {
-  local found=""
-  for _ in $(seq 1 ${2:-50}); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$found" ] && break
-    sleep 0.2
-  done
-  echo "$found"
-}
-# A button of the title menu that opens a file dialog: clicked again while
-# the title still fades in, until the dialog is up; then the demo is typed
-# and the dialog accepted (Return again while a completion list takes it).
-open_from_title() {
-  local x="$1" y="$2" title="$3" dialog=""
-  for _ in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --window "$win" "$x" "$y"
-    sleep 0.1
-    xdotool click 1
-    dialog=$(wait_window "$title" 25)
-    [ -n "$dialog" ] && break
-  done
-  [ -n "$dialog" ] || fail "no file dialog '$title'"
-  sleep 0.5
-  xdotool type --delay 20 "$demo"
-  local closed=""
-  for _ in 1 2 3 4 5; do
-    sleep 0.3
-    xdotool key Return
-    for _ in $(seq 1 25); do
-      xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || { closed=1; break; }
-      sleep 0.2
-    done
-    [ -n "$closed" ] && break
-  done
-  [ -n "$closed" ] || fail "the file dialog '$title' did not take the demo"
-}
+shot() { win_shot "$out/$1.png"; }
 
 # The second country's cells in the list: rewritten only when the program
 # has stored an edit, so waiting for them waits for the program.
@@ -185,9 +126,15 @@ click_away_see() {
 
 # ---- 国データ設定: two edits, two undos and a redo by the keys
 menu="$(sig 30 405 200 44)"
-open_from_title 130 205 "読み込むシナリオファイルを選択してください"
-wait_change "$menu" "the editor menu" 30 405 200 44
-sleep 1
+win_click 130 205  # シナリオ編集
+win_wait_dialog "読み込むシナリオファイル"
+sleep 0.5
+xdotool type --delay 20 "$demo"
+sleep 0.3
+xdotool key Return
+win_wait_dialog_gone "読み込むシナリオファイル"
+wait_change "$menu" "the editor menu" 30 405 200 44  # "イベント設定" stands there
+win_wait_still
 click_see 130 135 "国データ設定" 0 0 800 600
 click_see 100 98 "the second country" 600 75 80 20
 retype 685 110 "UndoKoku" "the name stored" $(name_cell)
@@ -226,24 +173,10 @@ shot 10_year_field_redo
 click_see 690 26 "メニューに戻る: the year stored" 0 0 800 600
 
 # ---- saved, and read back
-xdotool mousemove --window "$win" 130 501
-sleep 0.1
-xdotool click 1  # シナリオ保存
-saved=$(wait_window "Save complete")
-[ -n "$saved" ] || fail "no message after シナリオ保存"
-closed=""
-for _ in 1 2 3 4 5; do
-  xdotool windowactivate "$saved" 2>/dev/null
-  sleep 0.2
-  xdotool key Return
-  for _ in $(seq 1 25); do
-    xdotool search --onlyvisible --name "Save complete" >/dev/null 2>&1 || { closed=1; break; }
-    sleep 0.2
-  done
-  [ -n "$closed" ] && break
-done
-[ -n "$closed" ] || fail "the message after シナリオ保存 did not close"
-stop
+win_click 130 501  # シナリオ保存
+win_wait_dialog "Save complete"
+win_close_dialog "Save complete" Return
+win_stop
 
 as_text || fail "hmdtool export-text refused the saved demo"
 after="$(country1)"
