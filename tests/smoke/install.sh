@@ -65,16 +65,8 @@ cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 set -u
 program="$1" scenario="$2" log="$3" close="$4"
-cd "$(dirname "$log")"
-"$program" "$scenario" >"$log" 2>&1 &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --name "Version.1.05" 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "FAIL: no window"; cat "$log"; kill $pid; exit 1; }
+. "$(dirname "$close")/window.sh"
+win_start "$log" "$(dirname "$log")" "$program" "$scenario"
 title=""
 for _ in $(seq 1 150); do
   title=$(xdotool getwindowname "$win" 2>/dev/null)
@@ -82,9 +74,10 @@ for _ in $(seq 1 150); do
 done
 python3 "$close" "$win"
 for _ in $(seq 1 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && { echo "FAIL: the program did not end"; kill $pid; exit 1; }
+kill -0 $pid 2>/dev/null && win_fail "the program did not end"
 wait $pid
 rc=$?
+pid=""
 echo "$title"
 exit $rc
 INNER
