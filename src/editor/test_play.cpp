@@ -135,15 +135,17 @@ void RemoveAbandonedScratch(const std::string& parent) {
 }
 
 // A file of the scenario's Save folder (any letter case), copied into the
-// scratch folder when it is there.
+// scratch folder when it is there: as much of it as a load ever reads (a
+// saved game's size), whatever the file's size.
 void SeedFromSaveFolder(const char* name) {
   char source[kFilePathSize];
   if (std::snprintf(source, sizeof source, "%sSave/%s", ProgramFolder, name) >= static_cast<int>(sizeof source)) return;
-  uint8_t* data = nullptr;
-  size_t size = 0;
-  if (!ReadWholeFile(source, &data, &size)) return;
-  std::unique_ptr<uint8_t[]> owned(data);
-  WriteWholeFile((g_scratch + "/" + name).c_str(), data, size);
+  File f;
+  if (!FileOpen(&f, source, false)) return;
+  std::unique_ptr<uint8_t[]> data(new uint8_t[kSavedGameSize]);
+  size_t size = FileRead(&f, data.get(), 0, kSavedGameSize);
+  FileClose(&f);
+  WriteWholeFile((g_scratch + "/" + name).c_str(), data.get(), size);
 }
 
 bool MakeScratch() {

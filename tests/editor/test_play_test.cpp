@@ -280,6 +280,41 @@ TEST_F(TestPlay, TheEndOfAUnifiedGameAndAnUnplayableScenarioComeBackToTheEditor)
   EXPECT_EQ(ScenarioNow(), unplaced);
 }
 
+TEST_F(TestPlay, ContinueLoadsASaveFromTheScenariosSaveFolder) {
+  // A game saved in slot 3 (file 2) by an earlier play, at the command menu.
+  std::memset(&GameState, 0, sizeof GameState);
+  GameState.playerGreatKing = 1;
+  GameState.showCpuBattles = 1;
+  GameState.year = 1234;
+  GameState.month = 5;
+  GameState.actingCountry = 0;
+  GameState.resumeState = kPlayCommandMenu;
+  std::vector<uint8_t> save(kSavedGameSize);
+  WriteSavedGameBytes(save.data(), 0);
+  WriteFile(folder + "Save/2tp.hmd", std::string(save.begin(), save.end()));
+  GameState.year = 1;
+  const auto folderBefore = FolderState(folder);
+
+  Press(kEditTestPlay);
+  RunTo(kModeGameStart, kStartMenuWait);
+  Slot(1);  // 続きから
+  RunTo(kModeGameStart, kStartLoadWait);
+  Slot(2);  // ファイル３
+  ASSERT_FALSE(hl->messageBoxes.empty());
+  EXPECT_EQ(hl->messageBoxes.back().caption, "Load complete");
+  RunTo(kModeGamePlay, kCmdMenuWait);
+  EXPECT_EQ(GameState.year, 1234u);
+  Slot(5);  // 機能
+  RunTo(kModeGamePlay, kCmdFunctionsWait);
+  Slot(4);  // タイトル
+  RunTo(kModeGamePlay, kCmdTitleWait);
+  Slot(0);
+  RunMainLoop(4);
+  EXPECT_EQ(Mode, static_cast<uint32_t>(kModeEditor));
+  EXPECT_EQ(GameState.year, 1u);
+  EXPECT_EQ(FolderState(folder), folderBefore);
+}
+
 TEST_F(TestPlay, WithoutAScratchFolderTheEditorStaysAndSaysSo) {
   const char* old = std::getenv("TMPDIR");
   const std::string kept = old != nullptr ? old : "";
