@@ -184,6 +184,10 @@ TEST_F(InputTest, AFieldReportsWhatItsTextLostAndKeepsItAsTyped) {
   EXPECT_EQ(hl->GetControlTextUtf8(edit, buf, sizeof buf), typed.size());
   EXPECT_EQ(std::string(buf), typed);
   EXPECT_EQ(hl->GetControlTextUtf8(edit, buf, 6), 3u) << "cut before the emoji, never inside it";
+  // A marker the program puts in keeps the typed text as it is.
+  hl->InsertControlText(edit, "#r");
+  EXPECT_EQ(hl->GetControlTextUtf8(edit, buf, sizeof buf), typed.size() + 2);
+  EXPECT_EQ(std::string(buf), typed + "#r");
   hl->SetControlTextUtf8(edit, Utf8(u8"한").c_str());
   hl->GetControlText(edit, buf, sizeof buf, &loss);
   EXPECT_EQ(loss.codePoint, 0xD55Cu);

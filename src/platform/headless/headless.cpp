@@ -200,6 +200,17 @@ void HeadlessBackend::SetControlTextUtf8(ControlHandle control, const char* utf8
   }
 }
 
+void HeadlessBackend::InsertControlText(ControlHandle control, const char* text) {
+  HeadlessControl* c = Control(control);
+  if (c == nullptr || text == nullptr) return;
+  if (!c->typedUtf8.empty()) {
+    c->typedUtf8 += SjisToUtf8(text);
+    c->text = Utf8ToSjis(c->typedUtf8);
+  } else {
+    c->text += text;
+  }
+}
+
 void HeadlessBackend::EnableControl(ControlHandle control, bool enabled) {
   if (HeadlessControl* c = Control(control)) c->enabled = enabled;
 }

@@ -97,6 +97,8 @@ class HeadlessBackend : public PlatformBackend {
   size_t GetControlText(ControlHandle control, char* buffer, size_t bufferSize, TextLoss* loss) override;
   size_t GetControlTextUtf8(ControlHandle control, char* buffer, size_t bufferSize) override;
   void SetControlTextUtf8(ControlHandle control, const char* utf8) override;
+  // At the end (a record has no caret), keeping what the user typed as typed.
+  void InsertControlText(ControlHandle control, const char* text) override;
   void EnableControl(ControlHandle control, bool enabled) override;
   void ShowControl(ControlHandle control, bool visible) override;
   void FocusControl(ControlHandle control) override;
