@@ -2,8 +2,9 @@
 # テストプレイ from the editor on a copy of the demo scenario in a real X
 # server, driven by xdotool, with screenshots in OUT_FOLDER: a country renamed,
 # the test play's title and great-king choice, back to the editor with
-# "タイトル", the renamed country still in the form, and the demo's folder
-# unchanged.
+# "タイトル", the renamed country still in the form; then the two edits made
+# before the test play undone with 元に戻す twice and one redone with
+# やり直し, and the demo's folder unchanged.
 #   tests/smoke/test_play_demo.sh build/debug [OUT_FOLDER]
 # Run it under xvfb-run or on a desktop of 1024x768 or more.
 set -u
@@ -51,6 +52,11 @@ click 680 110 0.3  # its name
 xdotool key ctrl+a
 xdotool type --delay 30 "TEST"
 sleep 0.5
+click 640 135 0.3  # its gold
+xdotool key ctrl+a
+xdotool type --delay 30 "12345"
+sleep 0.5
+click 100 77 1     # the list again: the gold is stored
 shot 01_country_renamed
 click 690 26 1.5  # メニューに戻る
 shot 02_menu
@@ -66,6 +72,16 @@ shot 05_back_in_editor
 click 130 135 2  # 国データ設定
 click 100 77 1
 shot 06_country_after
+click 690 26 1.5
+# The history from before the test play: the gold, then the name undone, the name redone.
+click 290 26 1  # 元に戻す
+click 290 26 1  # 元に戻す
+shot 07_menu_after_two_undos
+click 398 26 1  # やり直し
+shot 08_menu_after_redo
+click 130 135 2  # 国データ設定
+click 100 77 1
+shot 09_country_after_undo_redo
 click 690 26 1.5
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
