@@ -44,6 +44,35 @@ TEST_F(InputTest, DoubleClickIsPressReleaseThenFlaggedPress) {
   EXPECT_FALSE(DoubleClick);
 }
 
+// A quick click (press and release at once, between two passes) is one click
+// for the pass after it, as the window holds the release back; a double
+// click likewise leaves its flagged press for one pass.
+TEST_F(InputTest, AQuickClickStandsForOnePass) {
+  hl->clock = 50;
+  hl->Click(30, 40);
+  ASSERT_TRUE(hl->ProcessEvents());  // the pass whose step sees the press
+  EXPECT_EQ(ClickTick, 50u);
+  EXPECT_EQ(ClickPos.x, 30);
+  EXPECT_EQ(ClickPos.y, 40);
+  ASSERT_TRUE(hl->ProcessEvents());  // the next pass: released
+  EXPECT_EQ(ClickTick, kNoClick);
+
+  hl->DoubleClickAt(7, 8);
+  hl->ProcessEvents();
+  EXPECT_TRUE(DoubleClick);
+  EXPECT_NE(ClickTick, kNoClick);
+  hl->ProcessEvents();
+  EXPECT_FALSE(DoubleClick);
+  EXPECT_EQ(ClickTick, kNoClick);
+
+  // A press of its own cancels a release still held back.
+  hl->Click(1, 1);
+  hl->MouseDown(2, 2);
+  hl->ProcessEvents();
+  hl->ProcessEvents();
+  EXPECT_EQ(ClickPos.x, 2);
+}
+
 TEST_F(InputTest, RightPressAndClearClick) {
   hl->clock = 77;
   hl->RightClick(1, 1);

@@ -65,7 +65,19 @@ void HeadlessBackend::DestroyMainWindow() {
   quitPosted = true;
 }
 
-bool HeadlessBackend::ProcessEvents() { return !quitPosted; }
+bool HeadlessBackend::ProcessEvents() {
+  // A held-back release takes effect at the start of the pass after the one
+  // whose step saw the press.
+  if (releaseHeld_) {
+    if (releaseSeen_) {
+      RecordLeftUp();
+      releaseHeld_ = false;
+    } else {
+      releaseSeen_ = true;
+    }
+  }
+  return !quitPosted;
+}
 
 void HeadlessBackend::Present(const Surface& back, int x1, int y1, int x2, int y2) {
   ++presentCount;
@@ -336,24 +348,28 @@ size_t HeadlessBackend::BrowserTitle(ControlHandle browser, char* buffer, size_t
 
 void HeadlessBackend::MouseMove(int x, int y) { RecordMouseMove(x, y); }
 void HeadlessBackend::MouseDown(int x, int y) {
+  releaseHeld_ = false;
   RecordMouseMove(x, y);
   RecordLeftDown(x, y, TickCount());
 }
 void HeadlessBackend::MouseUp(int x, int y) {
+  releaseHeld_ = false;
   RecordMouseMove(x, y);
   RecordLeftUp();
 }
 void HeadlessBackend::PressPauseKey() { RecordPauseKey(); }
 void HeadlessBackend::Click(int x, int y) {
   MouseDown(x, y);
-  MouseUp(x, y);
+  releaseHeld_ = true;
+  releaseSeen_ = false;
 }
 void HeadlessBackend::DoubleClickAt(int x, int y) {
   MouseDown(x, y);
   MouseUp(x, y);
   RecordMouseMove(x, y);
   RecordLeftDoubleClick(x, y, TickCount());
-  MouseUp(x, y);
+  releaseHeld_ = true;
+  releaseSeen_ = false;
 }
 void HeadlessBackend::RightClick(int x, int y) {
   RecordMouseMove(x, y);

@@ -120,8 +120,11 @@ class HeadlessBackend : public PlatformBackend {
   void MouseMove(int x, int y);
   void MouseDown(int x, int y);
   void MouseUp(int x, int y);
-  void Click(int x, int y);          // press and release
-  void DoubleClickAt(int x, int y);  // press, release, press with the double-click flag, release
+  // A press and its release at once, as a quick hand gives them: like the
+  // window, the release is held back until one pass has seen the press, so
+  // the click is one click for the next mode step.
+  void Click(int x, int y);
+  void DoubleClickAt(int x, int y);  // press, release, press with the double-click flag, release (held back)
   void RightClick(int x, int y);
   void PressPauseKey();  // Space or Escape on the drawn screen
   // Clicks the button or radio button with that full control id (0x3000 | n).
@@ -163,6 +166,9 @@ class HeadlessBackend : public PlatformBackend {
   std::vector<uint32_t> waits;  // the loop's waits, recorded while idleJumps is set
   bool windowOpen = false;
   bool quitPosted = false;
+  // A release of Click or DoubleClickAt waiting for a pass to see its press.
+  bool releaseHeld_ = false;
+  bool releaseSeen_ = false;
   std::string windowClass, windowTitle;  // title in Shift-JIS
   int windowIcon = 0;
   int windowX = 0, windowY = 0, clientWidth = 0, clientHeight = 0;
