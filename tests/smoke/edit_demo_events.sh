@@ -54,11 +54,12 @@ wx=$X wy=$Y
 
 # The picture of a region of the 800x600 screen, as a digest.
 sig() { import -window root -crop "$3x$4+$((wx + $1))+$((wy + $2))" +repage -format '%#' info: 2>/dev/null; }
-# Waits until the region differs from the digest given (at most 20 s).
+# Waits until the region differs from the digest given (at most about 60 s:
+# the program runs under AddressSanitizer on small machines).
 wait_change() {
   local before="$1" what="$2"
   shift 2
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     [ "$(sig "$@")" != "$before" ] && return 0
     sleep 0.2
   done
@@ -69,10 +70,12 @@ wait_change() {
 click_see() {
   local x="$1" y="$2" what="$3"
   shift 3
+  # The pointer first, and the picture taken once its hover has been drawn:
+  # the change waited for is the click's, not the highlight's.
+  xdotool mousemove --window "$win" "$x" "$y"
+  sleep 0.4
   local before
   before="$(sig "$@")"
-  xdotool mousemove --window "$win" "$x" "$y"
-  sleep 0.1
   xdotool click 1
   wait_change "$before" "$what" "$@"
 }
