@@ -144,12 +144,13 @@ uint32_t ReadDialogHex(uint32_t fieldId, uint32_t high) {
   return static_cast<uint32_t>(v);
 }
 
-void ReadDialogText(uint32_t fieldId, char* dest, size_t size) {
-  if (size == 0) return;
+bool ReadDialogText(uint32_t fieldId, char* dest, size_t size) {
   char text[1024];
-  GetFieldText(fieldId, text, sizeof text);
+  if (!ReadTypedText(fieldId, text, sizeof text)) return false;
+  if (size == 0) return true;
   std::memset(dest, 0, size);
   SjisCopy(dest, size, text);
+  return true;
 }
 
 void PrefillNumber(uint32_t fieldId, uint32_t value) { SetFieldNumber(fieldId, static_cast<int32_t>(value)); }

@@ -57,8 +57,11 @@ uint32_t ReadDialogNumber(uint32_t fieldId, uint32_t high, uint32_t low = 0);
 // written back as "%06x", with the same message when it was changed.
 uint32_t ReadDialogHex(uint32_t fieldId, uint32_t high);
 // A text field into dest (size bytes with the NUL), cut at the last whole
-// character; the rest of dest is zero-filled.
-void ReadDialogText(uint32_t fieldId, char* dest, size_t size);
+// character; the rest of dest is zero-filled. A typed character that
+// Shift-JIS cannot hold is refused: a box names it, the field keeps it for
+// the author to mend, dest is left as it was and the result is false (the
+// dialog then stays at its question).
+bool ReadDialogText(uint32_t fieldId, char* dest, size_t size);
 // The number in a field: "%d".
 void PrefillNumber(uint32_t fieldId, uint32_t value);
 

@@ -53,7 +53,7 @@ void StepName(uint32_t button) {
   if (button != kDialogDecide) return;
   // A character's name holds 49 bytes: the name is cut there at a whole
   // character, so that the name set is the one shown here.
-  ReadDialogText(kDialogField, scratchLine.text, kNameSize);
+  if (!ReadDialogText(kDialogField, scratchLine.text, kNameSize)) return;
   scratchLine.op3 = kSetName;
   CommitScratchLine();
 }

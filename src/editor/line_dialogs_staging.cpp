@@ -135,10 +135,10 @@ uint32_t ReadPosition(uint32_t field, bool centred) {
   return centred ? kCentred : ReadDialogNumber(field, kLastPosition);
 }
 
-// The text and look of the text and roll screens into scratchLine.
-void ReadTextFields(bool roll) {
-  std::memset(scratchLine.text, 0, sizeof scratchLine.text);
-  ReadDialogText(kTextField, scratchLine.text, sizeof scratchLine.text);
+// The text and look of the text and roll screens into scratchLine; false
+// when the text holds a character that cannot be stored (the screen stays).
+bool ReadTextFields(bool roll) {
+  if (!ReadDialogText(kTextField, scratchLine.text, sizeof scratchLine.text)) return false;
   scratchLine.op2 = ReadPosition(kXField, g_centreX);
   scratchLine.op3 = roll ? 0 : ReadPosition(kYField, g_centreY);
   // A text drawn 0 pixels wide would not be seen: the text's size is at least 1.
@@ -146,6 +146,7 @@ void ReadTextFields(bool roll) {
   scratchLine.op5 = ReadDialogHex(kColourField, 0xFFFFFF);
   scratchLine.op6 = g_outline;
   scratchLine.op7 = g_bold;
+  return true;
 }
 
 void ShowPosition(uint32_t position) {
@@ -208,21 +209,20 @@ void StepChooseKind(uint32_t button) {
 void StepText(uint32_t button) {
   if (TakeTextButton(button)) return;
   if (button == kDialogDecide) {
-    ReadTextFields(false);
-    Commit();
+    if (ReadTextFields(false)) Commit();
   }
 }
 
 void StepRoll(uint32_t button) {
   if (TakeTextButton(button)) return;
   if (button == kDialogAnswer) {  // "末端文章": the line that starts the roll
-    ReadTextFields(true);
+    if (!ReadTextFields(true)) return;
     scratchLine.op8 = 0;
     Ask(kRollSettings);
     bool endLine = ModifyingKind(1) && g_original.op8 == 0;
     PrefillNumber(kTextField, endLine ? g_original.op10 : kDefaultRollWait);
   } else if (button == kDialogAnswer + 1) {  // "通常文章"
-    ReadTextFields(true);
+    if (!ReadTextFields(true)) return;
     scratchLine.op8 = 1;
     scratchLine.op9 = scratchLine.op10 = 0;
     Commit();

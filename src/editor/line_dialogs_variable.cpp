@@ -355,8 +355,7 @@ void StepFollowing(uint32_t question, uint32_t button) {
   switch (question) {
     case kSliderLabel:
       if (button == kDialogDecide) {
-        ReadDialogText(kDialogField, scratchLine.text, sizeof scratchLine.text);
-        AskFollowing(kSliderRange);
+        if (ReadDialogText(kDialogField, scratchLine.text, sizeof scratchLine.text)) AskFollowing(kSliderRange);
       }
       break;
     case kSliderRange:

@@ -130,15 +130,17 @@ void AskChoiceTarget() {
 
 // The typed label into slot i: cut to 10 bytes at the last whole character,
 // padded with spaces to 10; the next slot's first byte becomes 0, so the
-// list ends here unless another choice is added.
-void StoreChoiceLabel(int i) {
+// list ends here unless another choice is added. False, with nothing stored,
+// for a label with a character that cannot be stored.
+bool StoreChoiceLabel(int i) {
   char typed[256];
-  GetFieldText(kDialogField, typed, sizeof typed);
+  if (!ReadTypedText(kDialogField, typed, sizeof typed)) return false;
   char* slot = scratchLine.text + kChoiceLabelSize * i;
   size_t n = SjisWholeLength(typed, kChoiceLabelSize);
   std::memset(slot, ' ', kChoiceLabelSize);
   std::memcpy(slot, typed, n);
   slot[kChoiceLabelSize] = 0;
+  return true;
 }
 
 void NextChoice() {
@@ -176,9 +178,10 @@ void StepShowTextDialog() {
     ShowMarkerRow(true);
     FocusField(kMarkerIdField);
   } else if (button == kWaitButton || button == kNoWaitButton) {
-    ReadDialogText(kTextField, scratchLine.text, sizeof scratchLine.text);
-    scratchLine.op1 = button == kWaitButton ? 0 : 1;
-    CommitScratchLine();
+    if (ReadDialogText(kTextField, scratchLine.text, sizeof scratchLine.text)) {
+      scratchLine.op1 = button == kWaitButton ? 0 : 1;
+      CommitScratchLine();
+    }
   }
   ResetEditorInput();
 }
@@ -196,8 +199,7 @@ void StepChoicesDialog() {
   int i = static_cast<int>(dialogIndex);
   if (CurrentQuestion() == 0) {
     if (button == kDialogAnswer) {  // "追加"
-      StoreChoiceLabel(i);
-      AskChoiceTarget();
+      if (StoreChoiceLabel(i)) AskChoiceTarget();
     } else if (button == kDialogAnswer + 1) {  // "追加しない"
       CommitScratchLine();
     }

@@ -401,6 +401,45 @@ TEST_F(LineDialogsTest, TheTextKeeps199BytesAndTheIdRowComesAndGoes) {
   EXPECT_EQ(std::string(Line(1).text), text.substr(0, 198));
 }
 
+// A typed character that Shift-JIS cannot hold is refused where a dialog
+// stores text (a text, a choice label, a staged text, a character's name):
+// a box says so, the dialog stays at its question with the field as typed,
+// the line is untouched, and once mended the line is stored.
+TEST_F(LineDialogsTest, ATextShiftJisCannotHoldIsRefusedAndTheDialogStays) {
+  struct Case {
+    const char* name;
+    uint32_t kind;
+    std::vector<Step> before;  // up to the question with the text field
+    uint32_t field;
+    uint32_t store;  // the button that stores the text
+  };
+  int row = 1;
+  for (const Case& c :
+       {Case{"text", LineKind::ShowText, {}, kField, A(4)}, Case{"choice label", LineKind::Choices, {}, kField, A(0)},
+        Case{"staged text", LineKind::Staging, {P(A(0))}, kField, kDecide},
+        Case{"character name", LineKind::CharacterParameters, {T(kField, "3"), P(A(0))}, kField, kDecide}}) {
+    SelectRow(row);
+    Choose(c.kind);
+    Do(c.before);
+    const uint32_t question = SubState;
+    TypeUtf8(c.field, u8"花\U0001F600");
+    hl->messageBoxes.clear();
+    Press(c.store);
+    EXPECT_EQ(SubState, question) << c.name << ": the dialog stays at its question";
+    ASSERT_EQ(hl->messageBoxes.size(), 1u) << c.name;
+    EXPECT_NE(hl->messageBoxes[0].text.find("U+1F600"), std::string::npos) << c.name;
+    EXPECT_EQ(FieldAsTyped(c.field), reinterpret_cast<const char*>(u8"花\U0001F600")) << c.name;
+    EXPECT_EQ(Line(row).kind, 0u) << c.name << ": nothing stored";
+    Type(c.field, "花");
+    Press(c.store);
+    EXPECT_NE(SubState, question) << c.name << ": mended, the dialog goes on";
+    if (SubState != static_cast<uint32_t>(kLineEditorPoll)) Press(kLineEditButton);  // "中止" at the next question
+    ASSERT_EQ(SubState, static_cast<uint32_t>(kLineEditorPoll)) << c.name;
+    ++row;
+  }
+  EXPECT_EQ(std::string(Line(1).text), "花");
+}
+
 // "修正" opens with the line's values; for a branch the subject is chosen
 // again at once and the values come back only with the same comparison.
 TEST_F(LineDialogsTest, ModifyOpensWithTheLinesValues) {
