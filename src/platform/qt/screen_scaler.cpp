@@ -53,6 +53,19 @@ __attribute__((target("ssse3"))) void ConvertSsse3(const uint8_t* row, uint32_t*
 }
 
 const bool kHaveSsse3 = __builtin_cpu_supports("ssse3");
+
+// Chunks c0..c1 of four device pixels, each taken from the 16 source bytes
+// at its first pixel's screen pixel by its own byte mask.
+__attribute__((target("ssse3"))) void ConvertChunksSsse3(const uint8_t* row, uint32_t* out, int c0, int c1,
+                                                         const int* starts, const uint8_t* masks) {
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (int c = c0; c <= c1; ++c) {
+    __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * static_cast<ptrdiff_t>(starts[c])));
+    __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + 16 * static_cast<ptrdiff_t>(c)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * static_cast<ptrdiff_t>(c)),
+                     _mm_or_si128(_mm_shuffle_epi8(w, m), alpha));
+  }
+}
 #endif
 
 void ConvertWhole(const uint8_t* row, uint32_t* out, int first, int last, int k, int rowPixels) {
@@ -83,6 +96,31 @@ bool ScreenScaler::Prepare(int frameWidth, int frameHeight, int sourceWidth, int
   };
   table(sourceColumn_, frameWidth, sourceWidth);
   table(sourceRow_, frameHeight, sourceHeight);
+  // Any other factor of at least 1 (1.5x, or a display's own ratio): the
+  // four device pixels of a chunk show at most four neighbouring screen
+  // pixels, 12 bytes of one 16-byte window. The chunks whose window would
+  // read past the row's pixels stay with the table.
+  chunkStart_.clear();
+  chunkMask_.clear();
+  usableChunks_ = 0;
+#ifdef __x86_64__
+  if (whole_ == 0 && factor >= 1 && kHaveSsse3) {
+    const int chunks = frameWidth / 4;
+    chunkStart_.resize(static_cast<size_t>(chunks));
+    chunkMask_.resize(static_cast<size_t>(chunks) * 16);
+    for (int c = 0; c < chunks; ++c) {
+      const int start = sourceColumn_[static_cast<size_t>(4 * c)];
+      chunkStart_[static_cast<size_t>(c)] = start;
+      for (int i = 0; i < 4; ++i) {
+        const int shift = sourceColumn_[static_cast<size_t>(4 * c + i)] - start;  // 0 .. 3 for a factor >= 1
+        for (int b = 0; b < 3; ++b)
+          chunkMask_[static_cast<size_t>(16 * c + 4 * i + b)] = static_cast<uint8_t>(3 * shift + b);
+        chunkMask_[static_cast<size_t>(16 * c + 4 * i + 3)] = 0x80;  // the alpha byte, set afterwards
+      }
+      if (3 * start + 16 <= 3 * sourceWidth) usableChunks_ = c + 1;
+    }
+  }
+#endif
   return true;
 }
 
@@ -114,6 +152,18 @@ void ScreenScaler::Fill(const Surface& source, uint8_t* rows, ptrdiff_t bytesPer
         first = (b + 1) * k;
       }
     }
+#ifdef __x86_64__
+    if (k == 0 && usableChunks_ > 0) {
+      // The chunks wholly inside the rectangle; the columns at its edges go
+      // through the table below.
+      int c0 = (dx0 + 3) / 4, c1 = std::min((dx1 + 1) / 4, usableChunks_) - 1;
+      if (c0 <= c1) {
+        for (int dx = dx0; dx < 4 * c0; ++dx) out[dx] = Pixel(row + 3 * static_cast<ptrdiff_t>(columns[dx]));
+        ConvertChunksSsse3(row, out, c0, c1, chunkStart_.data(), chunkMask_.data());
+        first = 4 * (c1 + 1);
+      }
+    }
+#endif
     for (int dx = first; dx <= dx1; ++dx) out[dx] = Pixel(row + 3 * static_cast<ptrdiff_t>(columns[dx]));
     previousRow = sy;
     previous = out;

@@ -30,4 +30,9 @@ class ScreenScaler {
   double factor_ = 0;
   int whole_ = 0;  // the factor when it is a whole number from 1 to 4, else 0
   std::vector<int> sourceColumn_, sourceRow_;
+  // Factors that are not whole: per chunk of four device pixels, the screen
+  // pixel its window starts at and the mask that spreads the window.
+  std::vector<int> chunkStart_;
+  std::vector<uint8_t> chunkMask_;
+  int usableChunks_ = 0;  // chunks 0 .. usableChunks_ - 1 may be read with a window
 };
