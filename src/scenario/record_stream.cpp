@@ -71,6 +71,11 @@ void StreamReader::Skip(size_t n) {
 void StreamReader::Text(char* field, size_t fieldSize) {
   Fill(fieldSize + 1);
   const size_t avail = Remaining();
+  if (avail > 0 && data_[pos_] == 0) {  // an empty text (an unused event's name)
+    ZeroUnlessZero(field, fieldSize);
+    ++pos_;
+    return;
+  }
   const size_t window = fieldSize < avail ? fieldSize : avail;
   // The window is copied first and scanned in the field, where it is hot.
   if (window) std::memcpy(field, data_ + pos_, window);

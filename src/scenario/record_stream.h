@@ -85,7 +85,9 @@ class StreamReader {
   void U32(uint32_t& v) {
     if (size_ - pos_ < 4 || pos_ > size_) Fill(4);
     if (limit_ >= 4 && pos_ + 4 <= size_) {
-      v = LoadLe32(data_ + pos_);
+      // Stored only when it differs: an empty line's kind leaves its page untouched.
+      uint32_t read = LoadLe32(data_ + pos_);
+      if (v != read) v = read;
       pos_ += 4;
       if (limit_ != kNoLimit) limit_ -= 4;
       return;
@@ -114,8 +116,9 @@ class StreamReader {
   void I32Array(int32_t* v, size_t n) {
     for (size_t i = 0; i < n; ++i) I32(v[i]);
   }
-  // Bytes of the record that the stream does not store: set to 0.
-  void Unstored(void* field, size_t n) { std::memset(field, 0, n); }
+  // Bytes of the record that the stream does not store: set to 0 (written
+  // only where they are not 0 already, see ZeroUnlessZero).
+  void Unstored(void* field, size_t n) { ZeroUnlessZero(field, n); }
 
   // A text of the compact event block: read with the Shift-JIS rules (see
   // record_stream.cpp). Fills the whole field.

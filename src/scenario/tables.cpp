@@ -86,7 +86,7 @@ void ClearScenarioTables(bool withEvents) {
   std::memset(&Settings, 0, sizeof Settings);
   std::memset(MusicAssignments, 0, sizeof MusicAssignments);
   std::memset(Formulas, 0, sizeof Formulas);
-  if (withEvents) std::memset(Events, 0, sizeof Events);
+  if (withEvents) ZeroUnlessZero(Events, sizeof Events);
   std::memset(ScenarioNames, 0, sizeof ScenarioNames);
   std::memset(ParameterMaxima, 0, sizeof ParameterMaxima);
   std::memset(CpuThinking, 0, sizeof CpuThinking);
@@ -131,7 +131,7 @@ void SetDefaultParameterMaxima() { std::memcpy(ParameterMaxima, kDefaultParamete
 void SetDefaultCpuThinking() { std::memcpy(CpuThinking, kDefaultCpuThinking, sizeof CpuThinking); }
 
 void BuildDefaultEvents() {
-  std::memset(Events, 0, sizeof Events);
+  ZeroUnlessZero(Events, sizeof Events);
 
   Event& opening = Events[0];
   SetText(opening.name, kNameSize, "オープニング");

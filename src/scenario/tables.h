@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "base/none.h"
 
@@ -326,6 +327,25 @@ struct GameStateRecord {
   uint32_t battleWinner;                               // not saved: country that won the last battle
 };
 extern GameStateRecord GameState;
+
+// Sets n bytes to 0, writing only if some of them are not 0 yet. The event
+// table is 12 MB and most scenarios fill a few of its events: its pages that
+// are never written take no memory, so reading and clearing leave them so.
+inline void ZeroUnlessZero(void* p, size_t n) {
+  auto* b = static_cast<uint8_t*>(p);
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, b + i, 8);
+    if (w != 0) break;
+  }
+  for (; i < n; ++i) {
+    if (b[i] != 0) {
+      std::memset(b + i, 0, n - i);
+      return;
+    }
+  }
+}
 
 // ---- operations
 // Fills every scenario table with the new-scenario defaults and builds the three
