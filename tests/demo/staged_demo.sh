@@ -70,6 +70,17 @@ open_demo() {
   xdotool key Return
   win_wait_name "*蒼嶺戦記*"
   sleep 2
+  wait_recording
+}
+# The title music opens the sound device, and SDL's disk driver starts its
+# file then: without it nothing below can be heard, and the log says why.
+wait_recording() {
+  local i
+  for i in $(seq 1 120); do
+    [ -s "$SDL_DISKAUDIOFILE" ] && return 0
+    sleep 0.25
+  done
+  win_fail "$session: no sound recorded 30 s after the scenario's title screen ($SDL_DISKAUDIOFILE)"
 }
 
 # ---- a new game: the title, the opening, an invasion of 赤城
@@ -149,7 +160,11 @@ rec = {}
 def samples(session):
     if session not in rec:
         a = array.array('f')
-        a.frombytes(open('%s/%s.raw' % (out, session), 'rb').read())
+        try:
+            a.frombytes(open('%s/%s.raw' % (out, session), 'rb').read())
+        except OSError as e:
+            print('FAIL: %s: no recording (%s)' % (session, e))
+            sys.exit(1)
         rec[session] = a
     return rec[session]
 def rms(session, start, seconds):
