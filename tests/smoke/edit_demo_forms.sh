@@ -66,6 +66,18 @@ to 270 84           # 非安全国の場合の思考を編集
 to 500 250          # the toggle
 shot 11_cpu_unsafe
 to 690 574          # 戻る: the CPU menu
+to 270 124          # 安全国で隣接国に非安全自領土がある場合の最優先思考を編集
+shot 12_cpu_safe_front
+to 690 574
+to 270 164          # 安全国で隣接国に非安全自領土がない場合の最優先思考を編集
+shot 13_cpu_safe_inland
+to 690 574
+to 270 204          # 安全国の場合の共通思考を編集
+shot 14_cpu_common
+to 690 574
+to 270 244          # 外交についての思考を編集
+shot 15_cpu_diplomacy
+to 690 574
 to 690 26           # メニューに戻る
 # A name with a character Shift-JIS cannot hold: the message says which, the
 # field keeps it, the list keeps the stored name.
@@ -75,7 +87,7 @@ xdotool key End
 xdotool type --delay 100 "😀"
 win_wait_dialog "Error"
 sleep 0.5
-import -window root "$out/12_unstorable_name.png"
+import -window root "$out/16_unstorable_name.png"
 win_close_dialog "Error" Return
 win_stop
 echo "screenshots in $out"
