@@ -109,13 +109,14 @@ bool ScreenScaler::Prepare(int frameWidth, int frameHeight, int sourceWidth, int
     chunkStart_.resize(static_cast<size_t>(chunks));
     chunkMask_.resize(static_cast<size_t>(chunks) * 16);
     for (int c = 0; c < chunks; ++c) {
-      const int start = sourceColumn_[static_cast<size_t>(4 * c)];
-      chunkStart_[static_cast<size_t>(c)] = start;
-      for (int i = 0; i < 4; ++i) {
-        const int shift = sourceColumn_[static_cast<size_t>(4 * c + i)] - start;  // 0 .. 3 for a factor >= 1
+      const size_t chunk = static_cast<size_t>(c);
+      const int start = sourceColumn_[4 * chunk];
+      chunkStart_[chunk] = start;
+      for (size_t i = 0; i < 4; ++i) {
+        const int shift = sourceColumn_[4 * chunk + i] - start;  // 0 .. 3 for a factor >= 1
         for (int b = 0; b < 3; ++b)
-          chunkMask_[static_cast<size_t>(16 * c + 4 * i + b)] = static_cast<uint8_t>(3 * shift + b);
-        chunkMask_[static_cast<size_t>(16 * c + 4 * i + 3)] = 0x80;  // the alpha byte, set afterwards
+          chunkMask_[16 * chunk + 4 * i + static_cast<size_t>(b)] = static_cast<uint8_t>(3 * shift + b);
+        chunkMask_[16 * chunk + 4 * i + 3] = 0x80;  // the alpha byte, set afterwards
       }
       if (3 * start + 16 <= 3 * sourceWidth) usableChunks_ = c + 1;
     }
@@ -126,7 +127,7 @@ bool ScreenScaler::Prepare(int frameWidth, int frameHeight, int sourceWidth, int
 
 void ScreenScaler::Fill(const Surface& source, uint8_t* rows, ptrdiff_t bytesPerLine, int offsetX, int offsetY, int dx0,
                         int dy0, int dx1, int dy1) const {
-  const size_t n = static_cast<size_t>(dx1 - dx0 + 1);
+  const size_t n = static_cast<size_t>(dx1) - static_cast<size_t>(dx0) + 1;
   const int* columns = sourceColumn_.data();
   const int k = whole_;
   int previousRow = -1;
