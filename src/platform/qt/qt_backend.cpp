@@ -3,6 +3,8 @@
 // user does into the input globals; it never acts on input itself.
 #include "platform/qt/qt_backend.h"
 
+#include <malloc.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,6 +22,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -399,7 +402,14 @@ void InstallQtTranslations() {
   }
 }
 
-QtBackend::QtBackend() = default;
+// Every control and dialog draws in the Gothic face the screens use, so Qt
+// opens no other face file (its default sans face would stay mapped for the
+// window's whole life for the few Latin labels of its own dialogs).
+QtBackend::QtBackend() {
+  QFont f(QStringLiteral("IPAGothic"));
+  f.setStyleHint(QFont::SansSerif);
+  QApplication::setFont(f);
+}
 
 QtBackend::~QtBackend() { DestroyMainWindow(); }
 
@@ -647,28 +657,40 @@ bool QtBackend::FileDialog(bool saveStyle, const char* title, const char* filter
     p += std::strlen(p) + 1;
     filters << label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
   }
-  QFileDialog dialog(window_, FromSjis(title));
-  dialog.setNameFilters(filters);
-  dialog.setAcceptMode(saveStyle ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(saveStyle ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  // A save-style dialog also picks existing files (a scenario to open is
-  // chosen with one): choosing one is not a question of replacing it.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  // A save-style dialog that opens a file says so on its button.
-  if (acceptLabel != nullptr && *acceptLabel != '\0') dialog.setLabelText(QFileDialog::Accept, FromSjis(acceptLabel));
   // Like the Windows dialog, it opens where the last one was confirmed; the
   // first one opens in the scenarios folder beside the program (a build
   // tree) or in the installed data folder.
   static QString lastFolder;
-  if (lastFolder.isEmpty()) {
-    char scenarios[4096];
-    if (FindProgramData("scenarios", true, scenarios, sizeof scenarios))
-      lastFolder = QFileInfo(QFile::decodeName(scenarios)).canonicalFilePath();
+  QString chosen;
+  {
+    QFileDialog dialog(window_, FromSjis(title));
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(saveStyle ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saveStyle ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A save-style dialog also picks existing files (a scenario to open is
+    // chosen with one): choosing one is not a question of replacing it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // A save-style dialog that opens a file says so on its button.
+    if (acceptLabel != nullptr && *acceptLabel != '\0') dialog.setLabelText(QFileDialog::Accept, FromSjis(acceptLabel));
+    if (lastFolder.isEmpty()) {
+      char scenarios[4096];
+      if (FindProgramData("scenarios", true, scenarios, sizeof scenarios))
+        lastFolder = QFileInfo(QFile::decodeName(scenarios)).canonicalFilePath();
+    }
+    if (!lastFolder.isEmpty()) dialog.setDirectory(lastFolder);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+      lastFolder = dialog.directory().absolutePath();
+      chosen = dialog.selectedFiles().first();
+    }
   }
-  if (!lastFolder.isEmpty()) dialog.setDirectory(lastFolder);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  lastFolder = dialog.directory().absolutePath();
-  QByteArray path = QFile::encodeName(dialog.selectedFiles().first());
+  // The dialog's style pixmaps and file icons stay in Qt's pixmap cache, and
+  // the memory its file list used stays with the allocator, for the rest of
+  // the game: a megabyte or more that goes back to the system now (the next
+  // dialog draws them again).
+  QPixmapCache::clear();
+  malloc_trim(0);
+  if (chosen.isEmpty()) return false;
+  QByteArray path = QFile::encodeName(chosen);
   if (static_cast<size_t>(path.size()) >= bufferSize) return false;
   std::memcpy(buffer, path.constData(), static_cast<size_t>(path.size()) + 1);
   return true;
