@@ -666,7 +666,10 @@ bool RunTriggerPoint(uint32_t triggerKind, uint32_t scanState, uint32_t waitStat
     return false;
   }
   for (;;) {
-    if (!StartNextEvent(triggerKind)) return true;
+    if (!StartNextEvent(triggerKind)) {
+      ReleaseStagingSurfaces();
+      return true;
+    }
     if (!StepEvent()) {
       if (SubState == scanState) SubState = waitState;
       return false;

@@ -41,6 +41,9 @@ constexpr uint32_t kMaxSoundId = 1000;
 
 FrontImageSlot* Slots() { return EventRunState.frontImages; }
 
+// Set when a staging line may have drawn into the work surfaces.
+bool g_workSurfacesDrawn = false;
+
 // A step that finds its timer not yet due has nothing to do before it.
 bool TimerDue() {
   // Signed difference: a deadline set just before the tick count wraps still comes due.
@@ -420,10 +423,20 @@ int StageTextX(uint32_t operand, int textBytes, int size) {
   return x < 0 ? 0 : x;
 }
 
+void ReleaseStagingSurfaces() {
+  if (!g_workSurfacesDrawn) return;
+  BlankSurface(&WorkSurfaceA);
+  BlankSurface(&WorkSurfaceB);
+  if (!AllSlotsEmpty()) return;  // the pictures still shown keep their background
+  BlankSurface(&WorkSurfaceC);
+  g_workSurfacesDrawn = false;
+}
+
 bool RunStagingLine(const EventLine& line) {
   // Without a display (a game run by hmdtool or a test) the staging only keeps
   // its state: nothing is drawn and no effect waits.
   const bool display = PlayUiAttached();
+  if (display) g_workSurfacesDrawn = true;
   switch (line.op1) {
     case kStageText:
       if (display) RunStageText(line);

@@ -58,6 +58,11 @@ bool StepStagingWait();
 
 // Empties every front-image slot (the pictures stay on the screen).
 void ClearFrontImages();
+// Once the events of a trigger point are over: the work surfaces are blanked
+// and their memory given back, as nothing later reads what they hold (each
+// effect draws or captures what it shows before it starts), except the
+// background of the front pictures still shown, which WorkSurfaceC keeps.
+void ReleaseStagingSurfaces();
 // Top-left of a w x h picture at grid position 0..8 in the map area.
 void GridPosition(uint32_t position, int w, int h, int* x, int* y);
 // x of a text of textBytes bytes at character size `size`, for an operand

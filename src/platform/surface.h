@@ -19,6 +19,10 @@ struct Surface {
 // The pixels start zero (black).
 int CreateSurface(Surface* surface, int width, int height, int bitsPerPixel);
 int DestroySurface(Surface* surface);
+// Makes every pixel zero (black) as a new surface's are, and gives the
+// memory of the pixels back to the system: it is taken again, page by page,
+// as the surface is drawn. For scratch surfaces whose contents are dead.
+void BlankSurface(Surface* surface);
 
 // Address of pixel (x, y), y counted from the top. No bounds checks.
 inline uint8_t* PixelAt(const Surface* s, int x, int y) {

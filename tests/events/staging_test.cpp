@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "base/app_state.h"
 #include "events/interpreter.h"
 #include "game/game_screen.h"
 #include "gfx/picture.h"
@@ -277,6 +278,53 @@ TEST_F(StagingTest, KeepBackgroundRollLeavesTheBackgroundBehindTheText) {
 namespace {
 
 // The interpreter runs the staging lines and waits on them pass by pass.
+// Once the events of a trigger point are over the work surfaces hold nothing
+// later lines read: they are blank (their memory given back), except the
+// background of a front picture still shown, until it is erased.
+TEST_F(StagingTest, WorkSurfacesAreBlankAfterTheTriggerPointButAShownPictureKeepsItsBackground) {
+  WritePicture(1, 50, 50, 0xFF0000);
+  Line(0).kind = TriggerOpening;
+  EventLine& show = Staging(1, kStageFrontImage);
+  show.op3 = 0, show.op4 = 1, show.op6 = 0, show.op7 = 1;  // shown at once
+  Line(2).kind = LineKind::EndEvent;
+  for (int e = 0; e < kEventCount; ++e)
+    if (e != 10) Events[e].lines[0].kind = TriggerInvalid;
+  RebuildEventIndex();
+  auto runTriggerPoint = [&] {
+    ResetEventScan();
+    SubState = 1;
+    for (int pass = 0; !RunTriggerPoint(TriggerOpening, 1, 2); ++pass) {
+      ASSERT_LT(pass, 10000);
+      hl->clock += 1;
+    }
+  };
+  auto blank = [](const Surface& s) {
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x)
+        if (ReadPixel(&s, x, y) != 0) return false;
+    return true;
+  };
+  runTriggerPoint();
+  EXPECT_EQ(Screen(10, 10), 0xFF0000u);
+  EXPECT_TRUE(blank(WorkSurfaceA));
+  EXPECT_TRUE(blank(WorkSurfaceB));
+  EXPECT_EQ(ReadPixel(&WorkSurfaceC, 250, 250), 0x000080u);  // the background under the picture
+
+  // A later event adds a second picture over the kept background, then one erases them all.
+  WritePicture(2, 50, 50, 0x0000FF);
+  show.op3 = 1, show.op4 = 2, show.op6 = 8;
+  runTriggerPoint();
+  EXPECT_EQ(Screen(10, 10), 0xFF0000u);
+  EXPECT_EQ(Screen(490, 490), 0x0000FFu);
+  EXPECT_EQ(Screen(250, 250), 0x000080u);
+  show.op2 = 4;
+  runTriggerPoint();
+  EXPECT_EQ(Screen(10, 10), 0x000080u);
+  EXPECT_TRUE(blank(WorkSurfaceA));
+  EXPECT_TRUE(blank(WorkSurfaceB));
+  EXPECT_TRUE(blank(WorkSurfaceC));
+}
+
 TEST_F(StagingTest, InterpreterWaitsOnEachTimedLineInTurn) {
   Line(0).kind = TriggerOpening;
   Staging(1, kStageScreenEffect).op2 = 0;  // fade the map to black: 800 ms

@@ -2,9 +2,11 @@
 #include "gfx/surface.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,32 @@ TEST(Surface, CreateRefusesBadSizesAndLeavesNothing) {
   EXPECT_EQ(s.pixels, nullptr);
   EXPECT_EQ(CreateSurface(&s, 10, -1, 24), 0);
   EXPECT_EQ(s.pixels, nullptr);
+}
+
+TEST(Surface, BlankingMakesEveryByteZeroAndGivesTheWholePagesBack) {
+  for (auto [w, h] : {std::pair{5, 3}, std::pair{333, 97}, std::pair{500, 500}}) {
+    OwnedSurface s(w, h, 0xFFFFFF);
+    BlankSurface(s.get());
+    const size_t bytes = static_cast<size_t>(s->stride) * static_cast<size_t>(h);
+    size_t nonZero = 0;
+    for (size_t i = 0; i < bytes; ++i) nonZero += s->pixels[i] != 0;
+    EXPECT_EQ(nonZero, 0u) << w << "x" << h;
+    if (bytes >= 3 * 4096) {
+      // The pages wholly inside the pixels are no longer resident.
+      const uintptr_t page = 4096, start = reinterpret_cast<uintptr_t>(s->pixels);
+      std::vector<unsigned char> resident(bytes / page + 2);
+      void* first = reinterpret_cast<void*>((start + page - 1) / page * page);
+      const size_t whole = (start + bytes) / page * page - reinterpret_cast<uintptr_t>(first);
+      BlankSurface(s.get());  // reading them above mapped them again
+      ASSERT_EQ(mincore(first, whole, resident.data()), 0);
+      size_t stillResident = 0;
+      for (size_t i = 0; i < whole / page; ++i) stillResident += resident[i] & 1;
+      EXPECT_EQ(stillResident, 0u) << w << "x" << h;
+    }
+    DrawShape(s.get(), 2, 1, 2, 1, 0x123456, kShapeFill);  // drawn on as before
+    EXPECT_EQ(ReadPixel(s.get(), 2, 1), 0x123456u);
+    EXPECT_EQ(ReadPixel(s.get(), 1, 1), 0u);
+  }
 }
 
 TEST(DrawShapeLine, FlatSteepAndDiagonalRuns) {
