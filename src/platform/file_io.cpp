@@ -174,14 +174,26 @@ bool BeginReplaceFile(ReplaceFile* file, const char* path) {
   }
   std::string folder = FolderOf(target);
   if (!CopyText(file->target, sizeof file->target, target)) return false;
-  if (!CopyText(file->temp, sizeof file->temp, folder + kTempPrefix + "XXXXXX")) return false;
   RemoveStaleTempFiles(folder);
-  int fd = ::mkostemp(file->temp, O_CLOEXEC);
-  if (fd < 0) {
-    file->temp[0] = 0;
-    return Fail(errno);
+  int fd;
+  for (;;) {
+    if (!CopyText(file->temp, sizeof file->temp, folder + kTempPrefix + "XXXXXX")) return false;
+    fd = ::mkostemp(file->temp, O_CLOEXEC);
+    if (fd < 0) {
+      file->temp[0] = 0;
+      return Fail(errno);
+    }
+    // The lock marks the write as in progress for RemoveStaleTempFiles. A
+    // write running beside this one in the same folder may have taken the new
+    // file for abandoned before the lock was held: wait for its lock to go,
+    // and start again with a new name when the file is no longer linked.
+    int locked;
+    do locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    struct stat made;
+    if (locked != 0 || ::fstat(fd, &made) != 0 || made.st_nlink > 0) break;
+    ::close(fd);
   }
-  ::flock(fd, LOCK_EX | LOCK_NB);  // marks the write as in progress for RemoveStaleTempFiles
   ::fchmod(fd, mode);
   file->fd = fd;
   return true;
@@ -194,8 +206,13 @@ bool FinishReplaceFile(ReplaceFile* file, bool ok) {
   int error = 0;
   if (!ok) error = g_lastError != 0 ? g_lastError : EIO;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
+  // The copy of the descriptor keeps the lock on the temporary file after fd
+  // is closed, until the rename has given the file its name: without it a
+  // write beside this one in the folder could remove the file in between.
+  int lock = error == 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(file->temp, file->target) != 0) error = errno;
+  if (lock >= 0) ::close(lock);
   if (error != 0) {
     ::unlink(file->temp);
     return Fail(error);

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "gfx/picture.h"
 #include "gfx/surface.h"
@@ -67,6 +69,31 @@ TEST(FileWrite, AbandonedTemporaryFilesGoOnTheNextWriteInTheirFolder) {
   ASSERT_TRUE(Write(dir + "b.hmd", "data"));
   ::close(busy);
   EXPECT_EQ(Listing(dir), ".harmodan-busy01\n.harmodan-notes.txt\nb.hmd\n");
+}
+
+// Writes running at the same time in one folder (hmdtool balance saves its
+// games side by side): the clean-up of each must leave the others' temporary
+// files alone, so every write succeeds and nothing is left behind.
+TEST(FileWrite, WritesBesideEachOtherInOneFolderAllSucceed) {
+  std::string dir = FreshFolder("side-by-side");
+  constexpr int kWriters = 8;
+  constexpr int kWrites = 150;
+  std::vector<int> failed(kWriters, 0);
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w)
+    writers.emplace_back([&, w] {
+      std::string path = dir + "run-" + std::to_string(w) + ".sav";
+      for (int i = 0; i < kWrites; ++i)
+        if (!Write(path, std::to_string(i))) ++failed[w];
+    });
+  for (std::thread& t : writers) t.join();
+  std::string expected;
+  for (int w = 0; w < kWriters; ++w) {
+    EXPECT_EQ(failed[w], 0) << "writer " << w;
+    EXPECT_EQ(ReadText(dir + "run-" + std::to_string(w) + ".sav"), std::to_string(kWrites - 1));
+    expected += "run-" + std::to_string(w) + ".sav\n";
+  }
+  EXPECT_EQ(Listing(dir), expected);
 }
 
 TEST(FileWrite, WriteProtectedTargetIsRefusedAndLeftAsItWas) {
