@@ -49,6 +49,7 @@ TEST(Balance, GamesAreTheGamesSimulatePlaysEachFromItsOwnFolder) {
   // hands country 0 soldiers once it passes 3: a game that saw another's
   // variable file would play differently.
   GenerateScenario(12, 3, 7);
+  Settings.turnOrder = 1;  // random turn order: each seed plays a game of its own
   Events[20].lines[0].kind = TriggerMonthStart;
   L(20, 1, LineKind::VariableOperation, {0x10, 1, 0});
   L(20, 2, LineKind::Branch, {8, 2, 3, 4, 0});
@@ -75,6 +76,9 @@ TEST(Balance, GamesAreTheGamesSimulatePlaysEachFromItsOwnFolder) {
     EXPECT_EQ(expected.size(), 1094726u);
     EXPECT_TRUE(ReadBytes(dir + "saves/run-" + std::to_string(seed) + ".sav") == expected) << "seed " << seed;
   }
+  EXPECT_FALSE(ReadBytes(dir + "saves/run-4.sav") == ReadBytes(dir + "saves/run-5.sav"))
+      << "the seeds must matter, or a game played with the wrong seed would pass";
+  EXPECT_TRUE(HasRow(r.out, {"different", "games", "3", "of", "3"})) << r.out;
   EXPECT_TRUE(HasRow(r.out, {"3", "games", "of", "30", "months", "at", "CPU", "level", "1,", "seeds", "4", "to", "6"}))
       << r.out;
 }
