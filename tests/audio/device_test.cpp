@@ -246,6 +246,29 @@ TEST_F(DeviceTest, DecoderReadsFilesMadeByFfmpegToTheirLength) {
   }
 }
 
+// Two MP3s joined into one file: the frames change from stereo at 44100 Hz
+// to mono at 22050 Hz part way. Both parts are decoded at their own form and
+// rate (a resampler kept for the first part would read a second channel the
+// mono frames do not have).
+TEST_F(DeviceTest, AStreamThatChangesItsChannelsAndRatePartWayIsDecodedThroughout) {
+  std::string dir = OutputDir("joined");
+  ASSERT_TRUE(MakeTone(dir + "/stereo.mp3", 440, 1.0, "-c:a libmp3lame"));
+  ASSERT_TRUE(MakeTone(dir + "/mono.mp3", 440, 1.0, "-ac 1 -ar 22050 -c:a libmp3lame"));
+  Bytes joined = ReadFile(dir + "/stereo.mp3");
+  Bytes mono = ReadFile(dir + "/mono.mp3");
+  joined.insert(joined.end(), mono.begin(), mono.end());
+  ASSERT_TRUE(WriteFile(dir + "/joined.mp3", joined));
+  AudioDecoder* d = DecoderOpen((dir + "/joined.mp3").c_str());
+  ASSERT_NE(d, nullptr);
+  std::vector<float> all;
+  std::vector<float> block(4096 * 2);
+  while (uint32_t n = DecoderRead(d, block.data(), 4096)) all.insert(all.end(), block.begin(), block.begin() + n * 2);
+  DecoderClose(d);
+  EXPECT_NEAR(all.size() / 2.0 / kAudioRate, 2.0, 0.15);
+  EXPECT_GT(Rms(all, kAudioRate / 4, kAudioRate * 3 / 4), 0.05) << "the stereo part";
+  EXPECT_GT(Rms(all, kAudioRate * 5 / 4, kAudioRate * 7 / 4), 0.05) << "the mono part";
+}
+
 TEST_F(DeviceTest, DamagedOrMissingFilesPlayNothing) {
   std::string dir = OutputDir("damaged");
   std::string good = dir + "/good.mp3";

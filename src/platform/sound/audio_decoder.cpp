@@ -18,6 +18,10 @@ struct AudioDecoder {
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   int streamIndex = -1;
+  // What the resampler was made for: a frame in another form makes it again.
+  int inFormat = -1;
+  int inRate = 0;
+  int inChannels = 0;
   std::vector<float> pending;  // converted samples not yet read (interleaved stereo)
   size_t pendingRead = 0;      // samples of pending already read
   bool flushing = false;       // the demuxer is at its end; draining the codec
@@ -31,9 +35,47 @@ namespace {
 
 void Quiet(void*, int, const char*, va_list) {}
 
+// (Re)makes the resampler from input of this form to interleaved stereo float
+// at the output rate. False when FFmpeg refuses the form.
+bool SetUpResampler(AudioDecoder* d, const AVChannelLayout& layout, int format, int rate) {
+  const FFmpegLibrary& ff = *FFmpeg();
+  ff.swr_free(&d->resampler);
+  d->inFormat = -1;
+  if (rate <= 0 || format < 0) return false;
+  AVChannelLayout inLayout{};
+  if (layout.order == AV_CHANNEL_ORDER_UNSPEC || layout.nb_channels <= 0) {
+    ff.av_channel_layout_default(&inLayout, layout.nb_channels > 0 ? layout.nb_channels : 2);
+  } else {
+    ff.av_channel_layout_copy(&inLayout, &layout);
+  }
+  AVChannelLayout outLayout = AV_CHANNEL_LAYOUT_STEREO;
+  int r = ff.swr_alloc_set_opts2(&d->resampler, &outLayout, AV_SAMPLE_FMT_FLT, static_cast<int>(kAudioRate), &inLayout,
+                                 static_cast<AVSampleFormat>(format), rate, 0, nullptr);
+  int channels = inLayout.nb_channels;
+  ff.av_channel_layout_uninit(&inLayout);
+  if (r < 0 || d->resampler == nullptr || ff.swr_init(d->resampler) < 0) {
+    ff.swr_free(&d->resampler);
+    return false;
+  }
+  d->inFormat = format;
+  d->inRate = rate;
+  d->inChannels = channels;
+  return true;
+}
+
 // Converts the decoded frame into pending; false when conversion fails.
 bool ConvertFrame(AudioDecoder* d) {
   const FFmpegLibrary& ff = *FFmpeg();
+  if (d->frame->nb_samples <= 0) return true;
+  // A stream may change its channels, sample format or rate from one frame
+  // to the next (an MP3 of joined pieces, a damaged header): the resampler
+  // reads as many planes as it was made for, so it is made again for the
+  // frame's own form.
+  int channels = d->frame->ch_layout.nb_channels;
+  if (d->frame->format != d->inFormat || d->frame->sample_rate != d->inRate ||
+      (channels > 0 && channels != d->inChannels)) {
+    if (!SetUpResampler(d, d->frame->ch_layout, d->frame->format, d->frame->sample_rate)) return false;
+  }
   int outMax = ff.swr_get_out_samples(d->resampler, d->frame->nb_samples);
   if (outMax <= 0) return true;
   size_t base = d->pending.size();
@@ -138,17 +180,7 @@ AudioDecoder* DecoderOpen(const char* path) {
     DecoderClose(d);
     return nullptr;
   }
-  AVChannelLayout inLayout{};
-  if (d->codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || d->codec->ch_layout.nb_channels <= 0) {
-    ff.av_channel_layout_default(&inLayout, d->codec->ch_layout.nb_channels > 0 ? d->codec->ch_layout.nb_channels : 2);
-  } else {
-    ff.av_channel_layout_copy(&inLayout, &d->codec->ch_layout);
-  }
-  AVChannelLayout outLayout = AV_CHANNEL_LAYOUT_STEREO;
-  r = ff.swr_alloc_set_opts2(&d->resampler, &outLayout, AV_SAMPLE_FMT_FLT, static_cast<int>(kAudioRate), &inLayout,
-                             d->codec->sample_fmt, d->codec->sample_rate, 0, nullptr);
-  ff.av_channel_layout_uninit(&inLayout);
-  if (r < 0 || ff.swr_init(d->resampler) < 0) {
+  if (!SetUpResampler(d, d->codec->ch_layout, d->codec->sample_fmt, d->codec->sample_rate)) {
     DecoderClose(d);
     return nullptr;
   }
@@ -224,8 +256,10 @@ bool DecoderSeekMs(AudioDecoder* d, uint32_t ms) {
     return false;
   }
   ff.avcodec_flush_buffers(d->codec);
-  ff.swr_close(d->resampler);
-  ff.swr_init(d->resampler);
+  if (d->resampler != nullptr) {
+    ff.swr_close(d->resampler);
+    ff.swr_init(d->resampler);
+  }
   d->pending.clear();
   d->pendingRead = 0;
   d->flushing = false;
