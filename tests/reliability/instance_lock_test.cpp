@@ -66,7 +66,9 @@ TEST(InstanceLock, WithoutAUsableRuntimeFolderTheLockIsInAFolderOfTheUsersOwn) {
   // A second instance leaves and asks this one to raise its window.
   EXPECT_FALSE(TakeRaiseRequest());
   EXPECT_EQ(SecondInstance(), 0);
-  for (int i = 0; i < 100 && !TakeRaiseRequest(); ++i) ::usleep(10000);
+  bool raised = false;
+  for (int i = 0; i < 100 && !(raised = TakeRaiseRequest()); ++i) ::usleep(10000);
+  EXPECT_TRUE(raised) << "the running instance is asked to raise its window";
   ReleaseInstanceLock();
   EXPECT_EQ(SecondInstance(), 1) << "with the first gone a new one runs";
   ::close(squatter);
