@@ -107,7 +107,12 @@ std::vector<std::pair<int, int>> GabrielEdges(const std::vector<Place>& p) {
   return edges;
 }
 
-void SetText(char* field, size_t size, const char* text) { std::snprintf(field, size, "%s", text); }
+// The whole field is written: nothing of the default text it replaces stays
+// after the terminator (the text form of the scenario shows those bytes).
+void SetText(char* field, size_t size, const char* text) {
+  std::memset(field, 0, size);
+  std::snprintf(field, size, "%s", text);
+}
 
 EventLine& Line(int event, int line) { return Events[event].lines[line]; }
 void Text(int event, int line, const char* text, uint32_t noWait = 0) {
