@@ -406,7 +406,8 @@ void InstallQtTranslations() {
 // opens no other face file (its default sans face would stay mapped for the
 // window's whole life for the few Latin labels of its own dialogs).
 QtBackend::QtBackend() {
-  QFont f(QStringLiteral("IPAGothic"));
+  QFont f = QApplication::font();  // its size is the desktop's
+  f.setFamilies({QStringLiteral("IPAGothic")});
   f.setStyleHint(QFont::SansSerif);
   QApplication::setFont(f);
 }
