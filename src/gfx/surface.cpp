@@ -226,21 +226,23 @@ inline uint16_t Div255(uint32_t x) { return static_cast<uint16_t>((x + 1 + (x >>
 // (t * 0x8081) >> 23, exact for every 16-bit t.
 #ifdef __x86_64__
 // With both bytes moved to signed form (v - 128), one multiply-add of the
-// interleaved pair gives wa * a + wb * b - 128 * 255 without saturating.
+// interleaved pair gives wa * a + wb * b - 128 * 255 without saturating. The
+// division is ((t + 1) * 257) >> 16, exact for every t up to 255 * 255, so
+// the high half of one multiply is the result.
 __attribute__((target("avx2"))) int BlendBytesAvx2(uint8_t* d, const uint8_t* a, const uint8_t* b, int n, uint16_t wa,
                                                    uint16_t wb) {
   const __m256i bias = _mm256_set1_epi8(static_cast<char>(0x80));
   const __m256i weights = _mm256_set1_epi16(static_cast<short>(wa | (wb << 8)));
-  const __m256i offset = _mm256_set1_epi16(128 * 255);
-  const __m256i magic = _mm256_set1_epi16(static_cast<short>(0x8081));
+  const __m256i offset = _mm256_set1_epi16(128 * 255 + 1);
+  const __m256i magic = _mm256_set1_epi16(257);
   auto block = [&](int i) __attribute__((target("avx2"))) {
     __m256i x = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)), bias);
     __m256i y = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i)), bias);
     // unpack and pack work within 128-bit lanes, so the bytes come back in order.
     __m256i lo = _mm256_add_epi16(_mm256_maddubs_epi16(weights, _mm256_unpacklo_epi8(x, y)), offset);
     __m256i hi = _mm256_add_epi16(_mm256_maddubs_epi16(weights, _mm256_unpackhi_epi8(x, y)), offset);
-    lo = _mm256_srli_epi16(_mm256_mulhi_epu16(lo, magic), 7);
-    hi = _mm256_srli_epi16(_mm256_mulhi_epu16(hi, magic), 7);
+    lo = _mm256_mulhi_epu16(lo, magic);
+    hi = _mm256_mulhi_epu16(hi, magic);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
   };
   int i = 0;

@@ -230,9 +230,10 @@ TEST(SurfaceFormulas, WideRowsMatchThePerPixelRules) {
       for (int c = 0; c < 3; ++c) {
         pa[c] = static_cast<uint8_t>(next());
         pb[c] = static_cast<uint8_t>(next());
+        if (x < 4) pa[c] = x & 1 ? 255 : 0, pb[c] = x & 2 ? 255 : 0;  // the extremes
       }
     }
-  for (uint32_t alpha : {0u, 1u, 77u, 128u, 254u, 255u}) {
+  for (uint32_t alpha = 0; alpha <= 255; ++alpha) {
     CrossFade(d.get(), 0, 0, 97, 5, a.get(), 0, 0, b.get(), 0, 0, alpha, 0);
     for (int y = 0; y < 5; ++y)
       for (int x = 0; x < 97; ++x)
