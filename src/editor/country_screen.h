@@ -16,7 +16,7 @@ inline constexpr ScreenElement kCountryScreen[] = {
   {"メニューに戻る", kPushButton, 0xF2, 590, 12, 200, 28, 0, 0, 0},
   {"", kListView, 0, 10, 50, 480, 540, 0, 0, 0},
   {"ID", kListColumn, 0, 0, 0, 30, 100, 0, 0, 0},
-  {"名前", kListColumn, 1, 0, 0, 80, 100, 0, 0, 0},
+  {"名前", kListColumn, 1, 0, 0, 65, 100, 0, 0, 0},
   {"金", kListColumn, 2, 0, 0, 40, 100, 0, 0, 0},
   {"食糧", kListColumn, 3, 0, 0, 40, 100, 0, 0, 0},
   {"開発", kListColumn, 4, 0, 0, 35, 100, 0, 0, 0},

@@ -105,6 +105,24 @@ TEST(EditorScreenTablesTest, EveryEditorScreenHasItsFirstLabelAndRecordCount) {
   }
 }
 
+// A list's columns fit beside its vertical scroll bar, so the last one is
+// seen without scrolling sideways.
+TEST(EditorScreenTablesTest, ListColumnsFitBesideTheScrollBar) {
+  constexpr int kScrollBarAndFrame = 20;
+  for (const Expected& x : kEditorTables) {
+    const ScreenTableEntry* entry = Registered(x.screenId, x.variant);
+    ASSERT_NE(entry, nullptr);
+    int listWidth = 0, columns = 0;
+    for (size_t i = 0; i < entry->count; ++i) {
+      const ScreenElement& e = entry->elements[i];
+      if (e.kind == kListView) listWidth = e.w;
+      if (e.kind == kListColumn) columns += e.w;
+    }
+    if (listWidth == 0) continue;
+    EXPECT_LE(columns, listWidth - kScrollBarAndFrame) << "screen 0x" << std::hex << x.screenId;
+  }
+}
+
 TEST(EditorScreenTablesTest, NoEditorTableBesidesTheListedOnes) {
   size_t count = 0;
   const ScreenTableEntry* directory = ScreenDirectory(&count);

@@ -277,7 +277,6 @@ TEST_F(StagingTest, KeepBackgroundRollLeavesTheBackgroundBehindTheText) {
 
 namespace {
 
-// The interpreter runs the staging lines and waits on them pass by pass.
 // Once the events of a trigger point are over the work surfaces hold nothing
 // later lines read: they are blank (their memory given back), except the
 // background of a front picture still shown, until it is erased.
@@ -325,6 +324,7 @@ TEST_F(StagingTest, WorkSurfacesAreBlankAfterTheTriggerPointButAShownPictureKeep
   EXPECT_TRUE(blank(WorkSurfaceC));
 }
 
+// The interpreter runs the staging lines and waits on them pass by pass.
 TEST_F(StagingTest, InterpreterWaitsOnEachTimedLineInTurn) {
   Line(0).kind = TriggerOpening;
   Staging(1, kStageScreenEffect).op2 = 0;  // fade the map to black: 800 ms

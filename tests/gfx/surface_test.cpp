@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <set>
 #include <utility>
@@ -58,9 +59,10 @@ TEST(Surface, BlankingMakesEveryByteZeroAndGivesTheWholePagesBack) {
     size_t nonZero = 0;
     for (size_t i = 0; i < bytes; ++i) nonZero += s->pixels[i] != 0;
     EXPECT_EQ(nonZero, 0u) << w << "x" << h;
-    if (bytes >= 3 * 4096) {
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (bytes >= 3 * page) {
       // The pages wholly inside the pixels are no longer resident.
-      const uintptr_t page = 4096, start = reinterpret_cast<uintptr_t>(s->pixels);
+      const uintptr_t start = reinterpret_cast<uintptr_t>(s->pixels);
       std::vector<unsigned char> resident(bytes / page + 2);
       void* first = reinterpret_cast<void*>((start + page - 1) / page * page);
       const size_t whole = (start + bytes) / page * page - reinterpret_cast<uintptr_t>(first);
