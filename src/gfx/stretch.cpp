@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
@@ -73,52 +74,90 @@ size_t ReadableFrom(const Surface* s, int y) { return static_cast<size_t>(s->str
 //   v = avg(a, c), w = avg(b, d) (avg rounds up: a + c = 2v - ((a ^ c) & 1)),
 //   result = avg(v, w) - (((a ^ c) | (b ^ d)) & (v ^ w) & 1),
 // since the rounding-up of the last average is one too many exactly when
-// v + w is odd and one of the first two averages rounded up. Every byte of a
-// 32-byte block is worked out, and the bytes of the even pixels are kept: a
-// period of 96 source bytes gives 48 destination bytes, 9, 8, 7, 9, 8 and 7
-// from its six 16-byte lanes; the loads reach 3 bytes past the period and
-// the stores 9 bytes past it. srcAvail is how many bytes may be read from
-// the start of either row (the rows that follow in memory count). Returns how
-// many destination bytes were done.
-__attribute__((target("avx2"))) inline void HalvePeriod(uint8_t* out, const uint8_t* p0, const uint8_t* p1) {
-  const __m256i one = _mm256_set1_epi8(1);
-  // The kept bytes of the lanes, moved to the start of each lane.
-  const __m256i keep[3] = {_mm256_setr_epi8(0, 1, 2, 6, 7, 8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1, 2, 3, 4, 8, 9, 10,
-                                            14, 15, -1, -1, -1, -1, -1, -1, -1, -1),
-                           _mm256_setr_epi8(0, 4, 5, 6, 10, 11, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 2, 6, 7,
-                                            8, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1),
-                           _mm256_setr_epi8(2, 3, 4, 8, 9, 10, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 5, 6, 10,
-                                            11, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1)};
-  // Where the kept bytes of each lane go in the 48 destination bytes.
-  constexpr size_t kAt[6] = {0, 9, 17, 24, 33, 41};
-  for (int j = 0; j < 3; ++j) {
-    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 32 * j));
-    __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1 + 32 * j));
-    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 32 * j + 3));
-    __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1 + 32 * j + 3));
-    // Kept in registers: the compiler would otherwise load each operand once
-    // for its average and again for its exclusive or.
-    __asm__("" : "+x"(a), "+x"(b), "+x"(c), "+x"(e));
-    const __m256i v = _mm256_avg_epu8(a, c), w = _mm256_avg_epu8(b, e);
-    const __m256i odd = _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(b, e));
-    const __m256i fix = _mm256_and_si256(_mm256_and_si256(odd, _mm256_xor_si256(v, w)), one);
-    const __m256i mean = _mm256_shuffle_epi8(_mm256_sub_epi8(_mm256_avg_epu8(v, w), fix), keep[j]);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kAt[2 * j]), _mm256_castsi256_si128(mean));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kAt[2 * j + 1]), _mm256_extracti128_si256(mean, 1));
-  }
+// v + w is odd and one of the first two averages rounded up.
+//
+// Destination byte o (channel o % 3 of pixel o / 3) comes from source byte
+// 2o - o % 3. The 16 bytes of destination chunk j (starting at o = 16j) thus
+// come from the 31 source bytes starting at 32j - c0, c0 = 16j % 3: one
+// 32-byte block of each row (and of each row 3 bytes on) gives all of them,
+// at the positions 2q + c0 - (c0 + q) % 3 of the block for q = 0..15. Every
+// byte of the block is worked out, the kept ones are moved to their place in
+// the chunk (those of the block's low lane by one shuffle of that lane, those
+// of the high lane by one of that lane) and the two lanes are or-ed. Two
+// chunks make one 32-byte store.
+struct HalveMasks {
+  alignas(32) int8_t byPhase[3][32];  // c0 = 0, 1, 2: low lane, then high lane
+};
+constexpr HalveMasks MakeHalveMasks() {
+  HalveMasks masks{};
+  for (int c0 = 0; c0 < 3; ++c0)
+    for (int q = 0; q < 16; ++q) {
+      const int at = 2 * q + c0 - (c0 + q) % 3;  // 0 .. 30
+      masks.byPhase[c0][q] = static_cast<int8_t>(at < 16 ? at : -1);
+      masks.byPhase[c0][16 + q] = static_cast<int8_t>(at >= 16 ? at - 16 : -1);
+    }
+  return masks;
+}
+constexpr HalveMasks kHalveMasks = MakeHalveMasks();
+
+// The kept bytes of the chunk whose block starts at p0 (upper row) and p1
+// (lower row): those of the low lane in the low lane, those of the high lane
+// in the high lane, at their places in the chunk, zero elsewhere.
+__attribute__((target("avx2"), always_inline)) inline __m256i HalveBlock(const uint8_t* p0, const uint8_t* p1,
+                                                                        __m256i keep, __m256i one) {
+  __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0));
+  __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1));
+  __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 3));
+  __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1 + 3));
+  // Kept in registers: the compiler would otherwise load each operand once
+  // for its average and again for its exclusive or.
+  __asm__("" : "+x"(a), "+x"(b), "+x"(c), "+x"(e));
+  const __m256i v = _mm256_avg_epu8(a, c), w = _mm256_avg_epu8(b, e);
+  const __m256i odd = _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(b, e));
+  const __m256i fix = _mm256_and_si256(_mm256_and_si256(odd, _mm256_xor_si256(v, w)), one);
+  return _mm256_shuffle_epi8(_mm256_sub_epi8(_mm256_avg_epu8(v, w), fix), keep);
 }
 
+// Two chunks as one 32-byte value: the lanes of each or-ed together.
+__attribute__((target("avx2"), always_inline)) inline __m256i JoinChunks(__m256i first, __m256i second) {
+  return _mm256_or_si256(_mm256_inserti128_si256(first, _mm256_castsi256_si128(second), 1),
+                         _mm256_permute2x128_si256(first, second, 0x31));
+}
+
+// srcAvail is how many bytes may be read from the start of either row (the
+// rows that follow in memory count); nextPair is how far on the rows of the
+// next destination row lie, fetched ahead into the cache while this one is
+// worked out (0 when there is none). Returns how many destination bytes were
+// done: whole periods of 96 bytes (six chunks, their blocks at 0, 31, 62, 96,
+// 127 and 158, reaching 193 bytes), then of 48.
 __attribute__((target("avx2"))) size_t HalveRowAvx2(uint8_t* d, const uint8_t* r0, const uint8_t* r1, size_t dstBytes,
-                                                    size_t srcAvail) {
+                                                    size_t srcAvail, ptrdiff_t nextPair) {
+  const __m256i one = _mm256_set1_epi8(1);
+  const __m256i k0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(kHalveMasks.byPhase[0]));
+  const __m256i k1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(kHalveMasks.byPhase[1]));
+  const __m256i k2 = _mm256_load_si256(reinterpret_cast<const __m256i*>(kHalveMasks.byPhase[2]));
   size_t o = 0;
-  for (; o + 48 <= dstBytes && 2 * o + 99 <= srcAvail; o += 48) {
-    if (o + 57 <= dstBytes) {
-      HalvePeriod(d + o, r0 + 2 * o, r1 + 2 * o);
-    } else {
-      uint8_t last[64];
-      HalvePeriod(last, r0 + 2 * o, r1 + 2 * o);
-      std::memcpy(d + o, last, 48);
+  for (; o + 96 <= dstBytes && 2 * o + 193 <= srcAvail; o += 96) {
+    const uint8_t *p0 = r0 + 2 * o, *p1 = r1 + 2 * o;
+    // The 192 bytes of each row this period reads, for the next row pair.
+    for (int line = 0; line < 3; ++line) {
+      _mm_prefetch(reinterpret_cast<const char*>(p0 + nextPair + 64 * line), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(p1 + nextPair + 64 * line), _MM_HINT_T0);
     }
+    const __m256i m0 = HalveBlock(p0, p1, k0, one), m1 = HalveBlock(p0 + 31, p1 + 31, k1, one);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + o), JoinChunks(m0, m1));
+    const __m256i m2 = HalveBlock(p0 + 62, p1 + 62, k2, one), m3 = HalveBlock(p0 + 96, p1 + 96, k0, one);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + o + 32), JoinChunks(m2, m3));
+    const __m256i m4 = HalveBlock(p0 + 127, p1 + 127, k1, one), m5 = HalveBlock(p0 + 158, p1 + 158, k2, one);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + o + 64), JoinChunks(m4, m5));
+  }
+  for (; o + 48 <= dstBytes && 2 * o + 97 <= srcAvail; o += 48) {
+    const uint8_t *p0 = r0 + 2 * o, *p1 = r1 + 2 * o;
+    const __m256i m0 = HalveBlock(p0, p1, k0, one), m1 = HalveBlock(p0 + 31, p1 + 31, k1, one);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + o), JoinChunks(m0, m1));
+    const __m256i m2 = HalveBlock(p0 + 62, p1 + 62, k2, one);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + o + 32),
+                     _mm_or_si128(_mm256_castsi256_si128(m2), _mm256_extracti128_si256(m2, 1)));
   }
   return o;
 }
@@ -214,15 +253,20 @@ void StretchReplicate(Surface* dst, const Surface* src) {
 }
 
 // 2:1 on both axes: each byte (a + b + c + d + 2) / 4 of its 2 x 2 block.
+// The destination rows are made from the last to the first: the rows are
+// stored bottom-up, so the source is read in the order it lies in memory.
 void StretchHalve(Surface* dst, const Surface* src) {
   const size_t dstBytes = static_cast<size_t>(dst->width) * 3;
-  for (int y = 0; y < dst->height; ++y) {
+  for (int y = dst->height - 1; y >= 0; --y) {
     uint8_t* d = PixelAt(dst, 0, y);
     const uint8_t* r0 = PixelAt(src, 0, 2 * y);
     const uint8_t* r1 = PixelAt(src, 0, 2 * y + 1);
     size_t o = 0;
 #ifdef __x86_64__
-    if (kHaveAvx2) o = HalveRowAvx2(d, r0, r1, dstBytes, ReadableFrom(src, 2 * y));
+    if (kHaveAvx2) {
+      const ptrdiff_t nextPair = y > 0 ? PixelAt(src, 0, 2 * y - 2) - r0 : 0;
+      o = HalveRowAvx2(d, r0, r1, dstBytes, ReadableFrom(src, 2 * y), nextPair);
+    }
 #endif
     for (; o < dstBytes; o += 3) {
       const uint8_t *a = r0 + 2 * o, *b = r1 + 2 * o;

@@ -93,14 +93,16 @@ TEST(StretchHalftone, SameBytesAsTheAreaMeanOnRandomSizes) {
 }
 
 // The shapes with loops of their own (enlargements by whole factors, the
-// same size, 2:1 reductions with rows long enough for the vector loop and odd
-// tails) and sizes the game uses.
+// same size, 2:1 reductions with rows long enough for the vector loops of
+// 96 and 48 destination bytes and every kind of tail) and sizes the game uses.
 TEST(StretchHalftone, SameBytesAsTheAreaMeanOnTheGamesShapes) {
   Random rnd{99};
   const int cases[][4] = {{64, 64, 192, 192},   {400, 300, 800, 600},  {800, 600, 800, 600}, {1600, 1200, 800, 600},
                           {1, 1, 7, 3},         {3, 5, 3, 10},         {5, 3, 10, 3},        {66, 10, 33, 5},
                           {34, 4, 17, 2},       {82, 6, 41, 3},        {2, 2, 1, 1},         {640, 480, 500, 500},
-                          {500, 500, 800, 600}, {1024, 768, 800, 600}, {300, 200, 800, 650}, {801, 601, 800, 600}};
+                          {500, 500, 800, 600}, {1024, 768, 800, 600}, {300, 200, 800, 650}, {801, 601, 800, 600},
+                          {64, 6, 32, 3},       {66, 4, 33, 2},        {96, 4, 48, 2},       {130, 6, 65, 3},
+                          {194, 4, 97, 2},      {226, 6, 113, 3},      {400, 4, 200, 2}};
   for (const auto& c : cases) ExpectSameAsReference(c[0], c[1], c[2], c[3], rnd, false);
   ExpectSameAsReference(1600, 1200, 800, 600, rnd, true);
   ExpectSameAsReference(70, 70, 3, 3, rnd, true);
