@@ -11,6 +11,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <time.h>
 
 #include <algorithm>
@@ -153,8 +154,22 @@ inline bool PrintGoals() {
   return all;
 }
 
+// Keeps the process on the processor it starts on. A move to another one in
+// the middle of a pair leaves one half with cold caches (on a machine whose
+// processors share no last-level cache, with none of its data at all), so
+// the ratios of runs that moved and runs that did not differ by a quarter.
+inline void StayOnThisProcessor() {
+  const int cpu = sched_getcpu();
+  if (cpu < 0) return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  sched_setaffinity(0, sizeof(set), &set);  // best effort: the figures stay valid, only noisier
+}
+
 // Runs the registered benchmarks, then prints the goals.
 inline int RunWithGoals(int argc, char** argv) {
+  StayOnThisProcessor();
   benchmark::Initialize(&argc, argv);
   GoalReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -118,10 +118,11 @@ __attribute__((target("avx2"), always_inline)) inline __m256i HalveBlock(const u
   return _mm256_shuffle_epi8(_mm256_sub_epi8(_mm256_avg_epu8(v, w), fix), keep);
 }
 
-// Two chunks as one 32-byte value: the lanes of each or-ed together.
+// Two chunks as one 32-byte value: the lanes of each or-ed together. The low
+// lane of the first and the high lane of the second are in place already, so
+// one move across lanes (the first's high lane, the second's low lane) does.
 __attribute__((target("avx2"), always_inline)) inline __m256i JoinChunks(__m256i first, __m256i second) {
-  return _mm256_or_si256(_mm256_inserti128_si256(first, _mm256_castsi256_si128(second), 1),
-                         _mm256_permute2x128_si256(first, second, 0x31));
+  return _mm256_or_si256(_mm256_blend_epi32(first, second, 0xF0), _mm256_permute2x128_si256(first, second, 0x21));
 }
 
 // srcAvail is how many bytes may be read from the start of either row (the

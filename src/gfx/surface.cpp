@@ -301,7 +301,13 @@ int CrossFade(Surface* dst, int x, int y, int width, int height, const Surface* 
                dst->stride * height, wa, wb);
     return 1;
   }
-  for (int row = 0; row < height; ++row) {
+  // From the bottom row up, so that the surfaces (stored bottom-up) are read
+  // in the order they lie in memory; top down as before when the destination
+  // is a source whose rows are offset from its own (each row must then read
+  // what the rows before it left).
+  const bool shifted = (a->pixels == dst->pixels && ay != y) || (b->pixels == dst->pixels && by != y);
+  for (int step = 0; step < height; ++step) {
+    const int row = shifted ? step : height - 1 - step;
     uint8_t* d = PixelAt(dst, x, y + row);
     const uint8_t* pa = PixelAt(a, ax, ay + row);
     const uint8_t* pb = PixelAt(b, bx, by + row);

@@ -78,6 +78,43 @@ TEST(Surface, BlankingMakesEveryByteZeroAndGivesTheWholePagesBack) {
   }
 }
 
+// A full-size picture's surface (4 MiB and more) lies in a mapping of its
+// own: zero, aligned to a cache line, ended by a page with no access (a
+// stray read past the last row faults instead of reading on), blanked like
+// the others, and given back whole when destroyed.
+TEST(Surface, LargeSurfacesEndAtAGuardPageAndAreGivenBack) {
+  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  for (auto [w, h] : {std::pair{1600, 1200}, std::pair{1399, 1001}}) {
+    Surface s;
+    ASSERT_EQ(CreateSurface(&s, w, h, 24), 1);
+    const size_t bytes = static_cast<size_t>(s.stride) * static_cast<size_t>(h);
+    ASSERT_GE(bytes, size_t{4} << 20);
+    const uintptr_t start = reinterpret_cast<uintptr_t>(s.pixels), end = start + bytes;
+    EXPECT_EQ(start % 64, 0u);
+    size_t nonZero = 0;
+    for (size_t i = 0; i < bytes; i += 4093) nonZero += s.pixels[i] != 0;
+    EXPECT_EQ(nonZero + s.pixels[bytes - 1], 0u);
+    DrawShape(&s, 0, 0, w - 1, h - 1, 0xFFFFFF, kShapeFill);
+    EXPECT_EQ(ReadPixel(&s, w - 1, 0), 0xFFFFFFu);  // the last bytes in memory
+    const uintptr_t guard = (end + page - 1) / page * page;
+    EXPECT_LT(guard - end, 64u);
+    EXPECT_DEATH(
+        {
+          volatile const uint8_t* past = reinterpret_cast<const uint8_t*>(guard);
+          (void)*past;
+        },
+        "");
+    BlankSurface(&s);
+    EXPECT_EQ(ReadPixel(&s, w - 1, 0) + ReadPixel(&s, 0, h - 1) + ReadPixel(&s, w / 2, h / 2), 0u);
+    uint8_t* pixels = s.pixels;
+    EXPECT_EQ(DestroySurface(&s), 1);
+    EXPECT_EQ(s.pixels, nullptr);
+    unsigned char resident = 0;
+    void* firstPage = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(pixels) / page * page);
+    EXPECT_EQ(mincore(firstPage, page, &resident), -1) << "the mapping is gone";
+  }
+}
+
 TEST(DrawShapeLine, FlatSteepAndDiagonalRuns) {
   {
     OwnedSurface s(30, 12);
@@ -201,6 +238,19 @@ TEST(BlitDarkened, TableSubtractsTheLevel) {
   EXPECT_EQ(ReadPixel(d.get(), 2, 0), 0xFF00FFu);
   BlitDarkened(d.get(), 0, 0, 3, 1, s.get(), 0, 0, 300);
   EXPECT_EQ(ReadPixel(d.get(), 2, 0), 0x000000u);
+}
+
+// A fade onto its own source one row up: every row is the blend of the row
+// below as it was, since the rows are done from the top down in this case.
+TEST(CrossFade, OntoItsOwnSourceOffsetByARowReadsTheRowsBeforeTheyChange) {
+  OwnedSurface s(7, 5), b(7, 5, 0x000000), before(7, 5);
+  for (int y = 0; y < 5; ++y) DrawShape(s.get(), 0, y, 6, y, 0x102030u * static_cast<uint32_t>(y + 1), kShapeFill);
+  Blit(before.get(), 0, 0, 7, 5, s.get(), 0, 0, kBlitCopy);
+  CrossFade(s.get(), 1, 0, 5, 4, s.get(), 1, 1, b.get(), 1, 0, 51, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(PixelAt(s.get(), 3, y)[c], PixelAt(before.get(), 3, y + 1)[c] * 204 / 255) << "row " << y;
+  EXPECT_EQ(ReadPixel(s.get(), 0, 0), ReadPixel(before.get(), 0, 0));  // outside the area
 }
 
 TEST(CrossFade, BlendsAndHonoursTheKeyOfSourceB) {
