@@ -104,7 +104,7 @@ constexpr HalveMasks kHalveMasks = MakeHalveMasks();
 // (lower row): those of the low lane in the low lane, those of the high lane
 // in the high lane, at their places in the chunk, zero elsewhere.
 __attribute__((target("avx2"), always_inline)) inline __m256i HalveBlock(const uint8_t* p0, const uint8_t* p1,
-                                                                        __m256i keep, __m256i one) {
+                                                                         __m256i keep, __m256i one) {
   __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0));
   __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p1));
   __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p0 + 3));
