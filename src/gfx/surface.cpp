@@ -303,8 +303,8 @@ int CrossFade(Surface* dst, int x, int y, int width, int height, const Surface* 
   }
   // From the bottom row up, so that the surfaces (stored bottom-up) are read
   // in the order they lie in memory; top down as before when the destination
-  // is a source whose rows are offset from its own (each row must then read
-  // what the rows before it left).
+  // is a source whose rows are offset from its own, as the result then
+  // depends on the order.
   const bool shifted = (a->pixels == dst->pixels && ay != y) || (b->pixels == dst->pixels && by != y);
   for (int step = 0; step < height; ++step) {
     const int row = shifted ? step : height - 1 - step;

@@ -22,7 +22,8 @@ uintptr_t PageSize() {
   return page;
 }
 
-uintptr_t RoundUp(uintptr_t n, uintptr_t to) { return (n + to - 1) / to * to; }
+uintptr_t RoundDown(uintptr_t n, uintptr_t to) { return n / to * to; }
+uintptr_t RoundUp(uintptr_t n, uintptr_t to) { return RoundDown(n + to - 1, to); }
 
 uint8_t* MapPixels(size_t bytes) {
   const uintptr_t page = PageSize(), span = RoundUp(bytes, page);
@@ -42,8 +43,7 @@ uint8_t* MapPixels(size_t bytes) {
 
 void UnmapPixels(uint8_t* pixels, size_t bytes) {
   const uintptr_t page = PageSize();
-  const uintptr_t base = reinterpret_cast<uintptr_t>(pixels) / page * page;
-  munmap(reinterpret_cast<void*>(base), RoundUp(bytes, page) + page);
+  munmap(reinterpret_cast<void*>(RoundDown(reinterpret_cast<uintptr_t>(pixels), page)), RoundUp(bytes, page) + page);
 }
 
 size_t PixelBytes(const Surface* s) { return static_cast<size_t>(s->stride) * static_cast<size_t>(s->height); }
@@ -72,7 +72,7 @@ void BlankSurface(Surface* surface) {
   const uintptr_t page = PageSize();
   const uintptr_t start = reinterpret_cast<uintptr_t>(surface->pixels);
   const uintptr_t end = start + bytes;
-  const uintptr_t first = (start + page - 1) / page * page, last = end / page * page;
+  const uintptr_t first = RoundUp(start, page), last = RoundDown(end, page);
   // The pixels are private anonymous memory (the allocator's pages or a
   // mapping of their own): the whole pages inside them read as zero once they
   // are given back, and the partial pages at either end are cleared by hand.

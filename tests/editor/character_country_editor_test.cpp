@@ -28,10 +28,6 @@ namespace {
 class FormEditorTest : public EditorFlowTest {
  protected:
   void SetUp() override { OpenNewScenario("form_editors", "forms.hmd"); }
-  void ClickRow(int row) {
-    ASSERT_TRUE(hl->ClickListRow(row));
-    RunMainLoop(1);
-  }
   std::string Cell(int row, int column) {
     HeadlessControl* list = hl->FindControl(0x1000);
     if (list == nullptr || row >= static_cast<int>(list->cells.size())) return "<none>";

@@ -31,6 +31,10 @@ class EditorFlowTest : public ::testing::Test {
     ASSERT_TRUE(hl->ClickControl(0x3000 | id)) << std::hex << id;
     RunMainLoop(4);  // a screen left or entered is built, filled and polled
   }
+  void ClickRow(int row) {
+    ASSERT_TRUE(hl->ClickListRow(row));
+    RunMainLoop(1);
+  }
   void Type(uint32_t id, const std::string& text) {
     ASSERT_TRUE(hl->TypeInto(0x2000 | id, text)) << std::hex << id;
     RunMainLoop(1);

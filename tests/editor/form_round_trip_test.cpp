@@ -31,10 +31,6 @@ struct Typed {
 class FormRoundTripTest : public EditorFlowTest {
  protected:
   void SetUp() override { OpenNewScenario("form_round_trip", "round.hmd"); }
-  void ClickRow(int row) {
-    ASSERT_TRUE(hl->ClickListRow(row));
-    RunMainLoop(1);
-  }
   template <size_t N>
   void TypeAll(const Typed (&fields)[N]) {
     for (const Typed& t : fields) Type(t.field, t.text);
